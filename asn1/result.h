@@ -1,0 +1,28 @@
+// The status that every internal function answers with.
+#pragma once
+
+using Nolix_Result = int;
+
+inline constexpr Nolix_Result Nolix_OK = 0;
+inline constexpr Nolix_Result Nolix_ErrNoMemory = 2;
+inline constexpr Nolix_Result Nolix_ErrNotSet = 6;  // or an index with no entry
+inline constexpr Nolix_Result Nolix_ErrInvalid = 7;
+inline constexpr Nolix_Result Nolix_ErrEmptySet = 32;
+inline constexpr Nolix_Result Nolix_ErrNoRoom = 336;
+
+// The input is empty or starts with another identifier. It is how an OPTIONAL or CHOICE position is probed.
+inline constexpr Nolix_Result Nolix_ErrAbsent = static_cast<int>(0x82100001);
+inline constexpr Nolix_Result Nolix_ErrMalformed = static_cast<int>(0x82100002);
+inline constexpr Nolix_Result Nolix_ErrDifferent = static_cast<int>(0x82100003);
+inline constexpr Nolix_Result Nolix_ErrLeftOver = static_cast<int>(0x83100001);
+inline constexpr Nolix_Result Nolix_ErrMissing = static_cast<int>(0x83100002);
+inline constexpr Nolix_Result Nolix_ErrNegative = static_cast<int>(0x83100003);
+inline constexpr Nolix_Result Nolix_ErrCMSStructure = static_cast<int>(0x84100001);
+
+// Leaves the calling function with the status of a call that did not answer 0.
+#define NOLIX_TRY(...)                                                                               \
+  do {                                                                                               \
+    if (const Nolix_Result nolixStatus = (__VA_ARGS__); nolixStatus != Nolix_OK) return nolixStatus; \
+  } while (false)
+
+constexpr Nolix_Result validIf(bool condition) { return condition ? Nolix_OK : Nolix_ErrInvalid; }
