@@ -20,9 +20,14 @@ inline constexpr Nolix_Result Nolix_ErrNegative = static_cast<int>(0x83100003);
 inline constexpr Nolix_Result Nolix_ErrCMSStructure = static_cast<int>(0x84100001);
 
 // Leaves the calling function with the status of a call that did not answer 0.
-#define NOLIX_TRY(...)                                                                               \
-  do {                                                                                               \
-    if (const Nolix_Result nolixStatus = (__VA_ARGS__); nolixStatus != Nolix_OK) return nolixStatus; \
+#define NOLIX_TRY(...) NOLIX_TRY_AS(NOLIX_UNIQUE(__COUNTER__), __VA_ARGS__)
+
+// The status has a name of its own each time, as the call may hold a lambda that uses NOLIX_TRY too.
+#define NOLIX_UNIQUE(number) NOLIX_NUMBERED(number)
+#define NOLIX_NUMBERED(number) status##number
+#define NOLIX_TRY_AS(status, ...)                                                       \
+  do {                                                                                  \
+    if (const Nolix_Result status = (__VA_ARGS__); (status) != Nolix_OK) return status; \
   } while (false)
 
 constexpr Nolix_Result validIf(bool condition) { return condition ? Nolix_OK : Nolix_ErrInvalid; }
