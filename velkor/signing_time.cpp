@@ -1,0 +1,78 @@
+// SigningTime ::= Time
+#include "asn1/check.h"
+#include "velkor/single_value.h"
+
+struct VelkorSigningTimeObject {
+  static constexpr Family family = Family::SigningTime;
+  Nolix_Pool* pool;
+  Field<Nolix_Time> time;
+};
+
+namespace {
+
+using Handle = VelkorSigningTimeObject;
+using single_value::handOutEncoded;
+using single_value::Method;
+constexpr Family family = Handle::family;
+
+}  // namespace
+
+int VelkorSigningTimeObjectCreate(Handle** out, int* error) { return createHandle(out, error); }
+
+int VelkorSigningTimeObjectDestroy(Handle* handle, int* error) { return destroyHandle(handle, error); }
+
+int VelkorSigningTimeObjectSetEncodedData(Handle* handle, const VelkorValue* der, int* error) {
+  enum class Reason { NoHandle, NoInput, Refused, NoMemory };
+  constexpr Method method = Method::SetEncodedData;
+  if (!error) return kFailure;
+  if (!handle) return fail(error, family, method, Reason::NoHandle);
+  if (!isReadable(der)) return fail(error, family, method, Reason::NoInput);
+  Nolix_ByteString input = internal(der);
+  Nolix_Time time;
+  const Nolix_Result status = decodeTime(Mode::DER, handle->pool, &input, &time);
+  if (status == Nolix_OK) handle->time = {time, true};
+  return conclude(status, error, family, method, status == Nolix_ErrNoMemory ? Reason::NoMemory : Reason::Refused);
+}
+
+int VelkorSigningTimeObjectGetEncodedData(Handle* handle, VelkorValue** out, int* error) {
+  enum class Reason { NoHandle, NoOut, Refused, NotSet = NoHandle };
+  constexpr Method method = Method::GetEncodedData;
+  if (!error) return kFailure;
+  if (!handle) return fail(error, family, method, Reason::NoHandle);
+  if (!out) return fail(error, family, method, Reason::NoOut);
+  if (!handle->time.set) return fail(error, family, method, Reason::NotSet);
+  const auto& [choice, text] = handle->time.value;
+  if (choice == TimeChoice::UTCTime) {
+    return handOutEncoded<slot::UTCTime, Nolix_ASN1_CheckUTCTime>(handle, &text, out, error, Reason::Refused);
+  }
+  return handOutEncoded<slot::GeneralizedTime, Nolix_ASN1_CheckGeneralizedTime>(handle, &text, out, error,
+                                                                                Reason::Refused);
+}
+
+int VelkorSigningTimeObjectSetSigningTime(Handle* handle, int type, const VelkorValue* text, int* error) {
+  enum class Reason { NoHandle, NoText, BadType, NoMemory };
+  constexpr Method method = Method::SetValue;
+  if (!error) return kFailure;
+  if (!handle) return fail(error, family, method, Reason::NoHandle);
+  Nolix_Time time{static_cast<TimeChoice>(type), {}};
+  if (time.choice != TimeChoice::UTCTime && time.choice != TimeChoice::GeneralizedTime)
+    return fail(error, family, method, Reason::BadType);
+  if (!isReadable(text)) return fail(error, family, method, Reason::NoText);
+  if (copyValue(handle->pool, internal(text), &time.text) != Nolix_OK)
+    return fail(error, family, method, Reason::NoMemory);
+  handle->time = {time, true};
+  return kSuccess;
+}
+
+int VelkorSigningTimeObjectGetSigningTime(Handle* handle, int* type, VelkorValue** text, int* error) {
+  enum class Reason { NoHandle, NoText, NoType, NotSet = NoHandle };
+  constexpr Method method = Method::GetValue;
+  if (!error) return kFailure;
+  if (!handle) return fail(error, family, method, Reason::NoHandle);
+  if (!type) return fail(error, family, method, Reason::NoType);
+  if (!text) return fail(error, family, method, Reason::NoText);
+  if (!handle->time.set) return fail(error, family, method, Reason::NotSet);
+  *type = static_cast<int>(handle->time.value.choice);
+  handOutOwn(&handle->time.value.text, text);
+  return kSuccess;
+}
