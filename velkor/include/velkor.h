@@ -16,6 +16,9 @@
  *
  * Loading. A successful SetEncodedData replaces the handle's whole value, and a failed one changes nothing.
  *
+ * Writing a list. Where a function names "the codes of writing a list", they are 0x210F03: 00 the list is empty or an
+ * item is not exactly one DER element, 05 too long to encode, or writing failed, 02 no memory.
+ *
  * Threads. There is no shared state. Use a handle, and what it handed out, on one thread at a time.
  */
 #ifndef VELKOR_H
@@ -207,15 +210,335 @@ VELKOR_API int VelkorSigningTimeObjectSetSigningTime(VelkorSigningTimeObject* ha
 VELKOR_API int VelkorSigningTimeObjectGetSigningTime(VelkorSigningTimeObject* handle, int* type, VelkorValue** text,
                                                      int* error);
 
-/* ---- SigningCertificate ----------------------------------------------------------------------------------------- */
+/* ---- SigningCertificate --------------------------------------------------------------------------------------------
+ * The value of a signing-certificate attribute of either version (RFC 2634 section 5.4, RFC 5035 section 3). The
+ * certificate identifiers are held as whole elements and never looked into: load one into an ESSCertID or
+ * ESSCertIDV2 handle to read it. Policies are only loaded and written back. */
 
-/* ---- ESSCertID -------------------------------------------------------------------------------------------------- */
+typedef struct VelkorSigningCertificateObject VelkorSigningCertificateObject;
 
-/* ---- ESSCertIDV2 ------------------------------------------------------------------------------------------------ */
+/* Makes an empty handle, which you destroy. 0x210300: 00 out NULL or no memory. */
+VELKOR_API int VelkorSigningCertificateObjectCreate(VelkorSigningCertificateObject** out, int* error);
 
-/* ---- OtherCertID ------------------------------------------------------------------------------------------------ */
+/* Releases the handle and all that it handed out. 0x210301: 00 handle NULL. */
+VELKOR_API int VelkorSigningCertificateObjectDestroy(VelkorSigningCertificateObject* handle, int* error);
 
-/* ---- SignaturePolicyIdentifier ---------------------------------------------------------------------------------- */
+/* Loads a DER SigningCertificate or SigningCertificateV2; whatever follows it, or its policies, is ignored.
+ * 0x210302: 00 handle NULL, 01 der NULL, 02 not a SEQUENCE that starts with one or two elements. 0x210F04: 05 certs
+ * or policies is not a SEQUENCE of elements. 0x210F02: 02 no memory. */
+VELKOR_API int VelkorSigningCertificateObjectSetEncodedData(VelkorSigningCertificateObject* handle,
+                                                            const VelkorValue* der, int* error);
+
+/* Hands out the value in DER.
+ * 0x210303: 00 handle NULL, 01 out NULL, 02 nothing loaded or added, then the codes of writing a list, 01 too long
+ * to encode, 00 no memory, 03 writing failed. */
+VELKOR_API int VelkorSigningCertificateObjectGetEncodedData(VelkorSigningCertificateObject* handle, VelkorValue** out,
+                                                            int* error);
+
+/* Appends a copy of one encoded ESSCertID or ESSCertIDv2, which is checked only when it is encoded.
+ * 0x210304: 00 handle NULL, 01 essCertId NULL. 0x210F02: 02 no memory. */
+VELKOR_API int VelkorSigningCertificateObjectAddESSCertId(VelkorSigningCertificateObject* handle,
+                                                          const VelkorValue* essCertId, int* error);
+
+/* Counts the identifiers. 0x210305: 00 handle NULL, 01 count NULL. */
+VELKOR_API int VelkorSigningCertificateObjectCalESSCertIds(VelkorSigningCertificateObject* handle, int* count,
+                                                           int* error);
+
+/* Hands out the list of identifiers, NULL when an empty one was loaded.
+ * 0x210306: 00 handle NULL, 01 out NULL, or nothing loaded or added. */
+VELKOR_API int VelkorSigningCertificateObjectGetESSCertIds(VelkorSigningCertificateObject* handle,
+                                                           VelkorValueList** out, int* error);
+
+/* Hands out the node at an index, from 0. The first identifies the signer's certificate.
+ * 0x210307: 00 handle NULL, 01 out NULL, 02 no such index. */
+VELKOR_API int VelkorSigningCertificateObjectGetESSCertId(VelkorSigningCertificateObject* handle, int index,
+                                                          VelkorValueList** out, int* error);
+
+/* ---- ESSCertID -----------------------------------------------------------------------------------------------------
+ * A certificate's SHA-1 hash, optionally with its issuer's names and its serial number (RFC 2634 section 5.4.1). */
+
+typedef struct VelkorESSCertIDObject VelkorESSCertIDObject;
+
+/* Makes an empty handle, which you destroy. 0x210400: 00 out NULL or no memory. */
+VELKOR_API int VelkorESSCertIDObjectCreate(VelkorESSCertIDObject** out, int* error);
+
+/* Releases the handle and all that it handed out. 0x210401: 00 handle NULL. */
+VELKOR_API int VelkorESSCertIDObjectDestroy(VelkorESSCertIDObject* handle, int* error);
+
+/* Loads a DER ESSCertID; whatever follows it, its IssuerSerial or the serial number is ignored.
+ * 0x210402: 00 handle NULL, 01 der NULL, 02 not such an element, 03 no memory. 0x210F04: 05 the issuer is not a
+ * SEQUENCE of elements. 0x210F02: 02 no memory for the issuers. */
+VELKOR_API int VelkorESSCertIDObjectSetEncodedData(VelkorESSCertIDObject* handle, const VelkorValue* der, int* error);
+
+/* Hands out the value in DER. An IssuerSerial is written only when both issuers and a serial number are set.
+ * 0x210403: 00 handle NULL, 01 out NULL, 03 no hash set, then the codes of writing a list, 01 an empty serial
+ * number, or too long to encode, 00 no memory, 02 writing failed. */
+VELKOR_API int VelkorESSCertIDObjectGetEncodedData(VelkorESSCertIDObject* handle, VelkorValue** out, int* error);
+
+/* Sets the hash to a copy of the octets, of any length.
+ * 0x210404: 00 handle NULL, 01 hash NULL, 00 no memory (the hash is then not set). */
+VELKOR_API int VelkorESSCertIDObjectSetHash(VelkorESSCertIDObject* handle, const VelkorValue* hash, int* error);
+
+/* Hands out the octets of the hash. 0x210405: 00 handle NULL, 01 out NULL, 02 not set, 00 no memory. */
+VELKOR_API int VelkorESSCertIDObjectGetHash(VelkorESSCertIDObject* handle, VelkorValue** out, int* error);
+
+/* Appends a copy of one encoded GeneralName to the issuers. It is checked only when it is encoded.
+ * 0x210406: 00 handle NULL, 01 generalName NULL. 0x210F02: 02 no memory. */
+VELKOR_API int VelkorESSCertIDObjectAddIssuer(VelkorESSCertIDObject* handle, const VelkorValue* generalName,
+                                              int* error);
+
+/* Counts the issuers. 0x210407: 00 handle NULL, 01 count NULL. */
+VELKOR_API int VelkorESSCertIDObjectCalIssuer(VelkorESSCertIDObject* handle, int* count, int* error);
+
+/* Hands out the list of issuers, NULL when an empty one was loaded. Answers 2 when none is set.
+ * 0x210408: 00 handle NULL, 01 out NULL. */
+VELKOR_API int VelkorESSCertIDObjectGetIssuers(VelkorESSCertIDObject* handle, VelkorValueList** out, int* error);
+
+/* Hands out the node at an index, from 0. Answers 2 when no issuers are set and the index is not negative.
+ * 0x210409: 00 handle NULL, 01 out NULL, 03 no such index. */
+VELKOR_API int VelkorESSCertIDObjectGetIssuer(VelkorESSCertIDObject* handle, int index, VelkorValueList** out,
+                                              int* error);
+
+/* Sets the serial number to a copy of the octets: big-endian two's complement, encoded without redundant ones.
+ * 0x21040A: 00 handle NULL, 01 serial NULL, 02 no memory (the serial number is then not set). */
+VELKOR_API int VelkorESSCertIDObjectSetSerialNumber(VelkorESSCertIDObject* handle, const VelkorValue* serial,
+                                                    int* error);
+
+/* Hands out the octets of the serial number. Answers 2 when it is not set.
+ * 0x21040B: 00 handle NULL, 01 out NULL, 02 no memory. */
+VELKOR_API int VelkorESSCertIDObjectGetSerialNumber(VelkorESSCertIDObject* handle, VelkorValue** out, int* error);
+
+/* ---- ESSCertIDV2 ---------------------------------------------------------------------------------------------------
+ * An ESSCertID that can name its hash algorithm (RFC 5035 section 4). The default, id-sha256, is neither filled in
+ * nor left out: the handle answers and writes the algorithm exactly when one was loaded or set. */
+
+typedef struct VelkorESSCertIDV2Object VelkorESSCertIDV2Object;
+
+/* Makes an empty handle, which you destroy. 0x210410: 00 out NULL or no memory. */
+VELKOR_API int VelkorESSCertIDV2ObjectCreate(VelkorESSCertIDV2Object** out, int* error);
+
+/* Releases the handle and all that it handed out. 0x210411: 00 handle NULL. */
+VELKOR_API int VelkorESSCertIDV2ObjectDestroy(VelkorESSCertIDV2Object* handle, int* error);
+
+/* Loads a DER ESSCertIDv2; whatever follows it, its IssuerSerial or the serial number is ignored.
+ * 0x210412: 00 handle NULL, 01 der NULL, 02 not such an element, 03 no memory. 0x210F04: 05 the issuer is not a
+ * SEQUENCE of elements. 0x210F02: 02 no memory for the issuers. */
+VELKOR_API int VelkorESSCertIDV2ObjectSetEncodedData(VelkorESSCertIDV2Object* handle, const VelkorValue* der,
+                                                     int* error);
+
+/* Hands out the value in DER. An IssuerSerial is written only when both issuers and a serial number are set.
+ * 0x210413: 00 handle NULL, 01 out NULL, 03 no hash set, then the codes of writing a list, 01 an empty serial
+ * number, an invalid algorithm, or too long to encode, 00 no memory, 02 writing failed. */
+VELKOR_API int VelkorESSCertIDV2ObjectGetEncodedData(VelkorESSCertIDV2Object* handle, VelkorValue** out, int* error);
+
+/* Sets the hash to a copy of the octets, of any length.
+ * 0x210414: 00 handle NULL, 01 hash NULL, 00 no memory (the hash is then not set). */
+VELKOR_API int VelkorESSCertIDV2ObjectSetHashValue(VelkorESSCertIDV2Object* handle, const VelkorValue* hash,
+                                                   int* error);
+
+/* Hands out the octets of the hash. 0x210415: 00 handle NULL, 01 out NULL, 02 not set, 00 no memory. */
+VELKOR_API int VelkorESSCertIDV2ObjectGetHashValue(VelkorESSCertIDV2Object* handle, VelkorValue** out, int* error);
+
+/* Appends a copy of one encoded GeneralName to the issuers. It is checked only when it is encoded.
+ * 0x210416: 00 handle NULL, 01 generalName NULL. 0x210F02: 02 no memory. */
+VELKOR_API int VelkorESSCertIDV2ObjectAddIssuer(VelkorESSCertIDV2Object* handle, const VelkorValue* generalName,
+                                                int* error);
+
+/* Counts the issuers. 0x210417: 00 handle NULL, 01 count NULL. */
+VELKOR_API int VelkorESSCertIDV2ObjectCalIssuer(VelkorESSCertIDV2Object* handle, int* count, int* error);
+
+/* Hands out the list of issuers, NULL when an empty one was loaded. Answers 2 when none is set.
+ * 0x210418: 00 handle NULL, 01 out NULL. */
+VELKOR_API int VelkorESSCertIDV2ObjectGetIssuers(VelkorESSCertIDV2Object* handle, VelkorValueList** out, int* error);
+
+/* Hands out the node at an index, from 0. Answers 2 when no issuers are set and the index is not negative.
+ * 0x210419: 00 handle NULL, 01 out NULL, 03 no such index. */
+VELKOR_API int VelkorESSCertIDV2ObjectGetIssuer(VelkorESSCertIDV2Object* handle, int index, VelkorValueList** out,
+                                                int* error);
+
+/* Sets the serial number to a copy of the octets: big-endian two's complement, encoded without redundant ones.
+ * 0x21041A: 00 handle NULL, 01 serial NULL, 02 no memory (the serial number is then not set). */
+VELKOR_API int VelkorESSCertIDV2ObjectSetSerialNumber(VelkorESSCertIDV2Object* handle, const VelkorValue* serial,
+                                                      int* error);
+
+/* Hands out the octets of the serial number. Answers 2 when it is not set.
+ * 0x21041B: 00 handle NULL, 01 out NULL, 02 no memory. */
+VELKOR_API int VelkorESSCertIDV2ObjectGetSerialNumber(VelkorESSCertIDV2Object* handle, VelkorValue** out, int* error);
+
+/* Sets the hash algorithm to a copy, which is checked only when it is encoded. Even id-sha256 is then written.
+ * 0x21041C: 01 handle NULL, 02 algorithm NULL, 01 no memory (the algorithm is then not set). */
+VELKOR_API int VelkorESSCertIDV2ObjectSetHashAlgorithm(VelkorESSCertIDV2Object* handle,
+                                                       const VelkorAlgorithmIdentifier* algorithm, int* error);
+
+/* Hands out the hash algorithm. Answers 2 when none was loaded or set, which stands for id-sha256.
+ * 0x21041D: 01 handle NULL, 02 out NULL, 01 no memory. */
+VELKOR_API int VelkorESSCertIDV2ObjectGetHashAlgorithm(VelkorESSCertIDV2Object* handle, VelkorAlgorithmIdentifier** out,
+                                                       int* error);
+
+/* ---- OtherCertID ---------------------------------------------------------------------------------------------------
+ * The certificate identifier of long-term signatures (RFC 3126 section 3.8.2). Its hash has the form otherHash when
+ * a hash algorithm is set, and sha1Hash, whatever its length, when none is. */
+
+typedef struct VelkorOtherCertIDObject VelkorOtherCertIDObject;
+
+/* Makes an empty handle, which you destroy. 0x210B00: 00 out NULL or no memory. */
+VELKOR_API int VelkorOtherCertIDObjectCreate(VelkorOtherCertIDObject** out, int* error);
+
+/* Releases the handle and all that it handed out. 0x210B01: 00 handle NULL. */
+VELKOR_API int VelkorOtherCertIDObjectDestroy(VelkorOtherCertIDObject* handle, int* error);
+
+/* Loads a DER OtherCertID; whatever follows it, the hashValue of an otherHash, its IssuerSerial or the serial number
+ * is ignored.
+ * 0x210B02: 00 handle NULL, 01 der NULL, 02 not such an element, 03 no memory. 0x210F04: 05 the issuer is not a
+ * SEQUENCE of elements. 0x210F02: 02 no memory for the issuers. */
+VELKOR_API int VelkorOtherCertIDObjectSetEncodedData(VelkorOtherCertIDObject* handle, const VelkorValue* der,
+                                                     int* error);
+
+/* Hands out the value in DER. An IssuerSerial is written only when both issuers and a serial number are set.
+ * 0x210B03: 00 handle NULL, 01 out NULL, 03 no hash set, then the codes of writing a list, 01 an empty serial
+ * number, an invalid algorithm, or too long to encode, 04 no memory for the IssuerSerial or the otherHash, 00 no
+ * memory for the result, 02 writing failed. */
+VELKOR_API int VelkorOtherCertIDObjectGetEncodedData(VelkorOtherCertIDObject* handle, VelkorValue** out, int* error);
+
+/* Sets the hash to a copy of the octets, of any length.
+ * 0x210B04: 00 handle NULL, 01 hash NULL, 00 no memory (the hash is then not set). */
+VELKOR_API int VelkorOtherCertIDObjectSetHashValue(VelkorOtherCertIDObject* handle, const VelkorValue* hash,
+                                                   int* error);
+
+/* Hands out the octets of the hash. 0x210B05: 00 handle NULL, 01 out NULL, 02 not set, 00 no memory. */
+VELKOR_API int VelkorOtherCertIDObjectGetHashValue(VelkorOtherCertIDObject* handle, VelkorValue** out, int* error);
+
+/* Appends a copy of one encoded GeneralName to the issuers. It is checked only when it is encoded.
+ * 0x210B06: 00 handle NULL, 01 generalName NULL. 0x210F02: 02 no memory. */
+VELKOR_API int VelkorOtherCertIDObjectAddIssuer(VelkorOtherCertIDObject* handle, const VelkorValue* generalName,
+                                                int* error);
+
+/* Counts the issuers. 0x210B07: 00 handle NULL, 01 count NULL. */
+VELKOR_API int VelkorOtherCertIDObjectCalIssuer(VelkorOtherCertIDObject* handle, int* count, int* error);
+
+/* Hands out the list of issuers, NULL when an empty one was loaded. Answers 2 when none is set.
+ * 0x210B08: 00 handle NULL, 01 out NULL. */
+VELKOR_API int VelkorOtherCertIDObjectGetIssuers(VelkorOtherCertIDObject* handle, VelkorValueList** out, int* error);
+
+/* Hands out the node at an index, from 0. Answers 2 when no issuers are set and the index is not negative.
+ * 0x210B09: 00 handle NULL, 01 out NULL, 03 no such index. */
+VELKOR_API int VelkorOtherCertIDObjectGetIssuer(VelkorOtherCertIDObject* handle, int index, VelkorValueList** out,
+                                                int* error);
+
+/* Sets the serial number to a copy of the octets: big-endian two's complement, encoded without redundant ones.
+ * 0x210B0A: 00 handle NULL, 01 serial NULL, 02 no memory (the serial number is then not set). */
+VELKOR_API int VelkorOtherCertIDObjectSetSerialNumber(VelkorOtherCertIDObject* handle, const VelkorValue* serial,
+                                                      int* error);
+
+/* Hands out the octets of the serial number. Answers 2 when it is not set.
+ * 0x210B0B: 00 handle NULL, 01 out NULL, 02 no memory. */
+VELKOR_API int VelkorOtherCertIDObjectGetSerialNumber(VelkorOtherCertIDObject* handle, VelkorValue** out, int* error);
+
+/* Sets the hash algorithm to a copy, which is checked only when it is encoded. Only a load brings sha1Hash back.
+ * 0x210B0C: 00 handle NULL, 01 algorithm NULL, 00 no memory (the algorithm is then not set). */
+VELKOR_API int VelkorOtherCertIDObjectSetHashAlgorithm(VelkorOtherCertIDObject* handle,
+                                                       const VelkorAlgorithmIdentifier* algorithm, int* error);
+
+/* Hands out the hash algorithm. Answers 2 for the form sha1Hash.
+ * 0x210B0D: 00 handle NULL, 01 out NULL, 00 no memory. */
+VELKOR_API int VelkorOtherCertIDObjectGetHashAlgorithm(VelkorOtherCertIDObject* handle, VelkorAlgorithmIdentifier** out,
+                                                       int* error);
+
+/* ---- SignaturePolicyIdentifier -------------------------------------------------------------------------------------
+ * The value of a signature-policy attribute (RFC 3126 section 3.9.1): a policy's identifier and hash with optional
+ * qualifiers, or NULL for a policy that is implied. Values set on a handle that is implied are accepted, but neither
+ * encoded nor handed out; only a load ends that state. */
+
+typedef struct VelkorSignaturePolicyIdentifierObject VelkorSignaturePolicyIdentifierObject;
+
+/* Makes an empty handle, which you destroy. 0x210500: 00 out NULL or no memory. */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectCreate(VelkorSignaturePolicyIdentifierObject** out, int* error);
+
+/* Releases the handle and all that it handed out. 0x210501: 00 handle NULL. */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectDestroy(VelkorSignaturePolicyIdentifierObject* handle, int* error);
+
+/* Loads a DER NULL or SignaturePolicyId; whatever follows it, or the last component of a SEQUENCE in it, is ignored.
+ * 0x210502: 00 handle NULL, 01 der NULL, 02 not such an element, 03 no memory. 0x210F04: 05 the qualifiers are not a
+ * SEQUENCE of elements. 0x210F02: 02 no memory for the qualifiers. */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectSetEncodedData(VelkorSignaturePolicyIdentifierObject* handle,
+                                                                   const VelkorValue* der, int* error);
+
+/* Hands out the value in DER. Unless it is implied, that needs the policy, the algorithm and the hash.
+ * 0x210503: 00 handle NULL, 01 out NULL, then the codes of writing a list, 03 a field is not set or invalid, 04 no
+ * memory, 02 writing failed. */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectGetEncodedData(VelkorSignaturePolicyIdentifierObject* handle,
+                                                                   VelkorValue** out, int* error);
+
+/* Sets the policy's identifier to a copy of the arcs, which are checked only when they are encoded.
+ * 0x210504: 00 handle NULL, 01 oid NULL, 02 no memory (the field is then not set). */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectSetSigPolicyID(VelkorSignaturePolicyIdentifierObject* handle,
+                                                                   const VelkorObjectIdentifier* oid, int* error);
+
+/* Hands out the policy's identifier. 0x210505: 00 handle NULL, 01 out NULL, 03 implied or not set, 02 no memory. */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectGetSigPolicyID(VelkorSignaturePolicyIdentifierObject* handle,
+                                                                   VelkorObjectIdentifier** out, int* error);
+
+/* Sets the hash algorithm to a copy of the arcs, which are checked only when they are encoded.
+ * 0x210506: 00 handle NULL, 01 oid NULL, 02 no memory (the field is then not set). */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectSetAlgorithmID(VelkorSignaturePolicyIdentifierObject* handle,
+                                                                   const VelkorObjectIdentifier* oid, int* error);
+
+/* Hands out the hash algorithm. 0x210507: 00 handle NULL, 01 out NULL, 03 implied or not set, 02 no memory. */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectGetAlgorithmID(VelkorSignaturePolicyIdentifierObject* handle,
+                                                                   VelkorObjectIdentifier** out, int* error);
+
+/* Sets the hash algorithm's parameters to a copy of one whole element, which is checked only when it is encoded.
+ * 0x210508: 00 handle NULL, 01 parameters NULL, 02 no memory (the field is then not set). */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectSetAlgorithmIDQual(VelkorSignaturePolicyIdentifierObject* handle,
+                                                                       const VelkorValue* parameters, int* error);
+
+/* Hands out the hash algorithm's parameters as a whole element. Answers 2 when there are none.
+ * 0x210509: 00 handle NULL, 01 out NULL, 03 implied, 02 no memory. */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectGetAlgorithmIDQual(VelkorSignaturePolicyIdentifierObject* handle,
+                                                                       VelkorValue** out, int* error);
+
+/* Sets the policy's hash to a copy of the octets, of any length.
+ * 0x21050A: 00 handle NULL, 01 hash NULL, 02 no memory (the field is then not set). */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectSetHashValue(VelkorSignaturePolicyIdentifierObject* handle,
+                                                                 const VelkorValue* hash, int* error);
+
+/* Hands out the octets of the policy's hash.
+ * 0x21050B: 00 handle NULL, 01 out NULL, 03 implied or not set, 02 no memory. */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectGetHashValue(VelkorSignaturePolicyIdentifierObject* handle,
+                                                                 VelkorValue** out, int* error);
+
+/* Appends the SigPolicyQualifierInfo made of an identifier and one whole DER element. A failure changes nothing.
+ * 0x21050C: 00 handle NULL, 01 qualifierId NULL, 02 qualifier NULL, 04 one of them is invalid, 03 no memory, 05
+ * writing failed. 0x210F02: 02 no memory for the list. */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectAddSigPolicyQualifierInfo(
+    VelkorSignaturePolicyIdentifierObject* handle, const VelkorObjectIdentifier* qualifierId,
+    const VelkorValue* qualifier, int* error);
+
+/* Counts the qualifiers, even on a handle that is implied. 0x21050D: 00 handle NULL, 01 count NULL. */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectCalSigPolicyQualifierInfo(
+    VelkorSignaturePolicyIdentifierObject* handle, int* count, int* error);
+
+/* Hands out the identifier and the whole element of the qualifier at an index, from 0. Answers 2 when the policy's
+ * identifier is not set or the index is past the last qualifier.
+ * 0x21050D: 00 handle NULL, 01 qualifierId NULL, 02 qualifier NULL, 06 index negative, 05 implied, 04 not a SEQUENCE
+ * of an identifier and an element, 03 no memory. */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectGetSigPolicyQualifierInfo(
+    VelkorSignaturePolicyIdentifierObject* handle, int index, VelkorObjectIdentifier** qualifierId,
+    VelkorValue** qualifier, int* error);
+
+/* Hands out the list of SigPolicyQualifierInfo elements, NULL when an empty one was loaded. Answers 2 when the
+ * qualifiers or the policy's identifier are not set.
+ * 0x21050D: 00 handle NULL, 01 out NULL, 02 implied. */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectGetSigPolicyQualifierInfos(
+    VelkorSignaturePolicyIdentifierObject* handle, VelkorValueList** out, int* error);
+
+/* Makes an empty handle implied. 0x21050E: 00 handle NULL, 01 a field is set, or the handle is implied already. */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectSetSigPolicyImplied(VelkorSignaturePolicyIdentifierObject* handle,
+                                                                        int* error);
+
+/* Gives 1 when the policy is implied, else 0. 0x21050F: 00 handle NULL, 01 implied NULL. */
+VELKOR_API int VelkorSignaturePolicyIdentifierObjectGetSigPolicyImplied(VelkorSignaturePolicyIdentifierObject* handle,
+                                                                        int* implied, int* error);
 
 /* ---- GeneralName ------------------------------------------------------------------------------------------------ */
 
