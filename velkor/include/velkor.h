@@ -114,9 +114,319 @@ typedef struct VELKOR_RECORD VelkorAttribute {
   struct VelkorAttribute* next;
 } VelkorAttribute;
 
-/* ---- SignedData ------------------------------------------------------------------------------------------------- */
+/* ---- SignedData --------------------------------------------------------------------------------------------------
+ * A SignedData (RFC 5652 section 5.1) in its ContentInfo. Certificates, CRLs and SignerInfos are held as whole
+ * elements, unchecked, and every list keeps its order. Indexes count from 0; a walk by rising index is linear.
+ *
+ * What a getter hands out, GetEncodedData apart, is valid only until the next successful SetEncodedData. A list that
+ * is handed out is the handle's own and grows with it. */
 
-/* ---- SignerInfo ------------------------------------------------------------------------------------------------- */
+typedef struct VelkorSignedDataObject VelkorSignedDataObject;
+
+/* Makes an empty handle, which you destroy. 0x210000: 00 out NULL or no memory. */
+VELKOR_API int VelkorSignedDataObjectCreate(VelkorSignedDataObject** out, int* error);
+
+/* Releases the handle and all that it handed out. 0x210001: 00 handle NULL. */
+VELKOR_API int VelkorSignedDataObjectDestroy(VelkorSignedDataObject* handle, int* error);
+
+/* Loads a ContentInfo in BER or DER, which may be octets that this handle handed out. Refused are octets behind it,
+ * a version outside 0 to 4 (so version 5), and the "other" certificate and revocation formats.
+ * 0x210002: 00 handle NULL, 01 contentInfo NULL, 03 no ContentInfo, 05 its type is not id-signedData, 03 no
+ * SignedData; 03 also for no memory. */
+VELKOR_API int VelkorSignedDataObjectSetEncodedData(VelkorSignedDataObject* handle, const VelkorValue* contentInfo,
+                                                    int* error);
+
+/* Hands out the ContentInfo with definite lengths. Lists are not sorted, and their elements are written as they
+ * came.
+ * 0x210003: 00 handle NULL, 01 out NULL, 02 version or encapContentInfo not set, version above 4, or a field has no
+ * encoding, 04 no memory. */
+VELKOR_API int VelkorSignedDataObjectGetEncodedData(VelkorSignedDataObject* handle, VelkorValue** out, int* error);
+
+/* Sets the version. One above 4 is refused only when it is encoded.
+ * 0x21000B: 00 handle NULL, 01 version below 1, 02 no memory. */
+VELKOR_API int VelkorSignedDataObjectSetVersion(VelkorSignedDataObject* handle, int version, int* error);
+
+/* Gives the version. 0x21000C: 01 out NULL, 00 handle NULL, 02 not set. */
+VELKOR_API int VelkorSignedDataObjectGetVersion(VelkorSignedDataObject* handle, int* out, int* error);
+
+/* Appends a copy of the algorithm. It is complete with at least one arc and, where parameters are present, at least
+ * one octet of them.
+ * 0x21000D: 01 algorithm NULL, 00 handle NULL, 01 incomplete, 03 or 02 no memory. */
+VELKOR_API int VelkorSignedDataObjectAddDigestAlgorithm(VelkorSignedDataObject* handle,
+                                                        const VelkorAlgorithmIdentifier* algorithm, int* error);
+
+/* Counts the digest algorithms. 0x21000E: 01 out NULL, 00 handle NULL. */
+VELKOR_API int VelkorSignedDataObjectCalDigestAlgorithms(VelkorSignedDataObject* handle, int* out, int* error);
+
+/* Hands out the list of digest algorithms, NULL when it is empty. 0x21000F: 01 out NULL, 00 handle NULL. */
+VELKOR_API int VelkorSignedDataObjectGetDigestAlgorithms(VelkorSignedDataObject* handle,
+                                                         VelkorAlgorithmIdentifier** out, int* error);
+
+/* Hands out one digest algorithm.
+ * 0x210010: 01 out NULL, 02 index below 0, 00 handle NULL, 05 index too high, 04 no memory. */
+VELKOR_API int VelkorSignedDataObjectGetDigestAlgorithm(VelkorSignedDataObject* handle, int index,
+                                                        VelkorAlgorithmIdentifier** out, int* error);
+
+/* Sets a copy of the content type and the content. The record is complete with at least one arc and, where content
+ * is present, at least one octet of it.
+ * 0x210011: 01 info NULL, 00 handle NULL, 01 incomplete, 03 or 02 no memory. */
+VELKOR_API int VelkorSignedDataObjectSetEncapContentInfo(VelkorSignedDataObject* handle,
+                                                         const VelkorEncapContentInfo* info, int* error);
+
+/* Hands out the content type and the content; see SetContents for how long a content set there lasts.
+ * 0x21000A: 01 out NULL, 00 handle NULL, 03 not set, 04 no memory. */
+VELKOR_API int VelkorSignedDataObjectGetEncapContentInfo(VelkorSignedDataObject* handle, VelkorEncapContentInfo** out,
+                                                         int* error);
+
+/* Keeps the content type, and attaches a copy of the content, which may be empty (mode 1), or detaches it (mode 0,
+ * content NULL). A success in mode 1 releases the copy that the last such call made, even if it was handed out.
+ * 0x210007: 00 handle NULL, 01 mode 1 with content NULL, 00 encapContentInfo not set, 02 mode 0 with content, 03
+ * another mode, 05 no memory. */
+VELKOR_API int VelkorSignedDataObjectSetContents(VelkorSignedDataObject* handle, int mode, const VelkorValue* content,
+                                                 int* error);
+
+/* Hands out the octets of the content, or NULL (and answers 1) when it is detached.
+ * 0x210008: 00 handle NULL, 02 out NULL, 00 encapContentInfo not set, 03 no memory. */
+VELKOR_API int VelkorSignedDataObjectGetContents(VelkorSignedDataObject* handle, VelkorValue** out, int* error);
+
+/* Appends a copy of the certificate. It is complete with a choice of 1 to 4 and at least one octet. Choices 2 to 4
+ * can be encoded only with a DER length.
+ * 0x210012: 01 certificate NULL, 00 handle NULL, 01 incomplete, 03 or 02 no memory. */
+VELKOR_API int VelkorSignedDataObjectAddCertificate(VelkorSignedDataObject* handle,
+                                                    const VelkorCertificateChoices* certificate, int* error);
+
+/* Counts the certificates, 0 when the field is absent. 0x210013: 01 out NULL, 00 handle NULL. */
+VELKOR_API int VelkorSignedDataObjectCalCertificates(VelkorSignedDataObject* handle, int* out, int* error);
+
+/* Hands out the list of certificates, NULL when it is empty. Answers 2 when the field is absent.
+ * 0x210014: 01 out NULL, 00 handle NULL. */
+VELKOR_API int VelkorSignedDataObjectGetCertificates(VelkorSignedDataObject* handle, VelkorCertificateChoices** out,
+                                                     int* error);
+
+/* Hands out one certificate.
+ * 0x210015: 01 out NULL, 02 index below 0, 00 handle NULL, 04 index too high or no memory. */
+VELKOR_API int VelkorSignedDataObjectGetCertificate(VelkorSignedDataObject* handle, int index,
+                                                    VelkorCertificateChoices** out, int* error);
+
+/* Appends a copy of one CRL. 0x210016: 01 crl NULL, 00 handle NULL, 01 empty, 03 or 02 no memory. */
+VELKOR_API int VelkorSignedDataObjectAddCRL(VelkorSignedDataObject* handle, const VelkorValue* crl, int* error);
+
+/* Counts the CRLs, 0 when the field is absent. 0x210017: 01 out NULL, 00 handle NULL. */
+VELKOR_API int VelkorSignedDataObjectCalCRLs(VelkorSignedDataObject* handle, int* out, int* error);
+
+/* Hands out the list of CRLs, NULL when it is empty. Answers 2 when the field is absent.
+ * 0x210018: 01 out NULL, 00 handle NULL. */
+VELKOR_API int VelkorSignedDataObjectGetCRLs(VelkorSignedDataObject* handle, VelkorValueList** out, int* error);
+
+/* Hands out one CRL. 0x210019: 01 out NULL, 02 index below 0, 00 handle NULL, 05 index too high, 04 no memory. */
+VELKOR_API int VelkorSignedDataObjectGetCRL(VelkorSignedDataObject* handle, int index, VelkorValue** out, int* error);
+
+/* Appends a copy of one encoded SignerInfo.
+ * 0x21001A: 01 signerInfo NULL, 00 handle NULL, 01 empty, 03 or 02 no memory. */
+VELKOR_API int VelkorSignedDataObjectAddSignerInfo(VelkorSignedDataObject* handle, const VelkorValue* signerInfo,
+                                                   int* error);
+
+/* Counts the SignerInfos. 0x210004: 01 out NULL, 00 handle NULL. */
+VELKOR_API int VelkorSignedDataObjectCalSignerInfos(VelkorSignedDataObject* handle, int* out, int* error);
+
+/* Hands out the list of encoded SignerInfos, NULL when it is empty. 0x210005: 01 out NULL, 00 handle NULL. */
+VELKOR_API int VelkorSignedDataObjectGetSignerInfos(VelkorSignedDataObject* handle, VelkorValueList** out, int* error);
+
+/* Hands out one encoded SignerInfo, which a SignerInfo handle can load.
+ * 0x210006: 01 out NULL, 00 handle NULL, 03 no such index or no memory. */
+VELKOR_API int VelkorSignedDataObjectGetSignerInfo(VelkorSignedDataObject* handle, int index, VelkorValue** out,
+                                                   int* error);
+
+/* Makes a new handle, which you destroy, with copies of this one's fields and of the given list in place of its
+ * SignerInfos. An empty certificates or crls field is left out.
+ * 0x210009: 00 handle NULL, 01 signerInfos NULL, 00 out NULL, 00 version or encapContentInfo not set, 04 no memory. */
+VELKOR_API int VelkorSignedDataObjectExtSetSignerInfos(VelkorSignedDataObject* handle,
+                                                       const VelkorValueList* signerInfos, VelkorSignedDataObject** out,
+                                                       int* error);
+
+/* ---- SignerInfo --------------------------------------------------------------------------------------------------
+ * One SignerInfo (RFC 5652 section 5.3). Attributes keep the order in which they were loaded or added, but the
+ * signed ones are always written in DER order, whatever order they came in. Indexes count from 0; a walk by rising
+ * index is linear.
+ *
+ * What a getter hands out, encodings and the archive time-stamp input apart, is valid only until the next successful
+ * SetEncodedData or ExtCopy. A list that is handed out is the handle's own and grows with it. */
+
+typedef struct VelkorSignerInfoObject VelkorSignerInfoObject;
+
+/* Makes an empty handle, which you destroy. 0x210100: 00 out NULL or no memory. */
+VELKOR_API int VelkorSignerInfoObjectCreate(VelkorSignerInfoObject** out, int* error);
+
+/* Releases the handle and all that it handed out. 0x210101: 00 handle NULL. */
+VELKOR_API int VelkorSignerInfoObjectDestroy(VelkorSignerInfoObject* handle, int* error);
+
+/* Loads a SignerInfo in BER or DER, which may be octets that this handle handed out, such as a countersignature.
+ * Refused are octets behind it, a version outside 0 to 4 and an empty set of attributes.
+ * 0x210102: 00 handle NULL, 01 signerInfo NULL, 02 not such an element, or no memory. */
+VELKOR_API int VelkorSignerInfoObjectSetEncodedData(VelkorSignerInfoObject* handle, const VelkorValue* signerInfo,
+                                                    int* error);
+
+/* Hands out the SignerInfo with definite lengths. Every field but the attributes must be set.
+ * 0x210103: 00 handle NULL, 01 out NULL, 02 a field is not set or has no encoding, or the version is above 4, 02 or
+ * 03 no memory. */
+VELKOR_API int VelkorSignerInfoObjectGetEncodedData(VelkorSignerInfoObject* handle, VelkorValue** out, int* error);
+
+/* Loads the handle from the encoding of the source, which counts as a use of the source. A failure changes nothing.
+ * 0x210110: 00 handle NULL, 01 source NULL, 02 the source cannot be encoded, 03 its encoding does not load, 02 or 05
+ * no memory. */
+VELKOR_API int VelkorSignerInfoObjectExtCopy(VelkorSignerInfoObject* handle, const VelkorSignerInfoObject* source,
+                                             int* error);
+
+/* Sets the version. One above 4 is refused only when it is encoded.
+ * 0x210115: 00 handle NULL, 01 version below 1, 02 no memory. */
+VELKOR_API int VelkorSignerInfoObjectSetVersion(VelkorSignerInfoObject* handle, int version, int* error);
+
+/* Gives the version. 0x210105: 00 handle NULL, 01 out NULL, 02 not set. */
+VELKOR_API int VelkorSignerInfoObjectGetVersion(VelkorSignerInfoObject* handle, int* out, int* error);
+
+/* Sets a copy of the signer identifier. It is complete with choice 1 and octets in both parts, or with choice 2 and
+ * octets in the first.
+ * 0x210116: 01 sid NULL, 00 handle NULL, 01 incomplete, 03 or 02 no memory. */
+VELKOR_API int VelkorSignerInfoObjectSetSid(VelkorSignerInfoObject* handle, const VelkorSignerIdentifier* sid,
+                                            int* error);
+
+/* Hands out the signer identifier. 0x210106: 00 handle NULL, 01 out NULL, 02 not set, 03 no memory. */
+VELKOR_API int VelkorSignerInfoObjectGetSid(VelkorSignerInfoObject* handle, VelkorSignerIdentifier** out, int* error);
+
+/* Sets a copy of the digest algorithm. It is complete with at least one arc and, where parameters are present, at
+ * least one octet of them.
+ * 0x210117: 01 algorithm NULL, 00 handle NULL, 01 incomplete, 03 or 02 no memory. */
+VELKOR_API int VelkorSignerInfoObjectSetDigestAlgorithm(VelkorSignerInfoObject* handle,
+                                                        const VelkorAlgorithmIdentifier* algorithm, int* error);
+
+/* Hands out the digest algorithm. 0x210112: 00 handle NULL, 01 out NULL, 02 not set, 03 no memory. */
+VELKOR_API int VelkorSignerInfoObjectGetDigestAlgorithm(VelkorSignerInfoObject* handle, VelkorAlgorithmIdentifier** out,
+                                                        int* error);
+
+/* Sets a copy of the signature algorithm, which must be complete as for SetDigestAlgorithm.
+ * 0x210119: 01 algorithm NULL, 00 handle NULL, 01 incomplete, 03 or 02 no memory. */
+VELKOR_API int VelkorSignerInfoObjectSetSignatureAlgorithm(VelkorSignerInfoObject* handle,
+                                                           const VelkorAlgorithmIdentifier* algorithm, int* error);
+
+/* Hands out the signature algorithm. 0x21011A: 01 out NULL, 00 handle NULL, 02 not set, 03 no memory. */
+VELKOR_API int VelkorSignerInfoObjectGetSignatureAlgorithm(VelkorSignerInfoObject* handle,
+                                                           VelkorAlgorithmIdentifier** out, int* error);
+
+/* Sets a copy of the signature octets. 0x21011B: 01 signature NULL, 00 handle NULL, 01 empty, 03 or 02 no memory. */
+VELKOR_API int VelkorSignerInfoObjectSetSignature(VelkorSignerInfoObject* handle, const VelkorValue* signature,
+                                                  int* error);
+
+/* Hands out the signature octets. 0x210109: 00 handle NULL, 01 out NULL, 02 not set, 03 no memory. */
+VELKOR_API int VelkorSignerInfoObjectGetSignature(VelkorSignerInfoObject* handle, VelkorValue** out, int* error);
+
+/* Appends a copy of the attribute, type and values. It is complete with at least one arc and one value; the values
+ * are not checked, nor is a second attribute of a type refused.
+ * 0x21011C: 00 handle NULL, 01 attribute NULL or incomplete, 02 or 03 no memory. */
+VELKOR_API int VelkorSignerInfoObjectAddSignedAttr(VelkorSignerInfoObject* handle, const VelkorAttribute* attribute,
+                                                   int* error);
+
+/* Counts the signed attributes. 0x210107: 00 handle NULL, 01 out NULL. */
+VELKOR_API int VelkorSignerInfoObjectCalSignedAttrs(VelkorSignerInfoObject* handle, int* out, int* error);
+
+/* Hands out the list of signed attributes. Answers 2 when there are none. 0x210118: 00 handle NULL, 01 out NULL. */
+VELKOR_API int VelkorSignerInfoObjectGetSignedAttrs(VelkorSignerInfoObject* handle, VelkorAttribute** out, int* error);
+
+/* Hands out one signed attribute. 0x210108: 00 handle NULL, 01 out NULL, 03 no such index, 04 no memory. */
+VELKOR_API int VelkorSignerInfoObjectGetSignedAttr(VelkorSignerInfoObject* handle, int index, VelkorAttribute** out,
+                                                   int* error);
+
+/* Hands out what the signature covers (RFC 5652 section 5.4): the signed attributes, encoded anew as a DER SET OF.
+ * Answers 2 when there are none.
+ * 0x210104: 00 handle NULL, 01 out NULL, 02 a type has no encoding or a value is not one element with a DER length,
+ * 02 or 03 no memory. */
+VELKOR_API int VelkorSignerInfoObjectGetEncodeSignedAttrs(VelkorSignerInfoObject* handle, VelkorValue** out,
+                                                          int* error);
+
+/* Appends a copy of the attribute, which must be complete as for AddSignedAttr.
+ * 0x210114: 00 handle NULL, 01 attribute NULL or incomplete, 03 or 02 no memory. */
+VELKOR_API int VelkorSignerInfoObjectAddUnsignedAttr(VelkorSignerInfoObject* handle, const VelkorAttribute* attribute,
+                                                     int* error);
+
+/* Counts the unsigned attributes. 0x21010A: 00 handle NULL, 01 out NULL. */
+VELKOR_API int VelkorSignerInfoObjectCalUnsignedAttrs(VelkorSignerInfoObject* handle, int* out, int* error);
+
+/* Hands out the list of unsigned attributes. Answers 2 when there are none. 0x210113: 00 handle NULL, 01 out NULL. */
+VELKOR_API int VelkorSignerInfoObjectGetUnsignedAttrs(VelkorSignerInfoObject* handle, VelkorAttribute** out,
+                                                      int* error);
+
+/* Hands out one unsigned attribute. 0x21010B: 00 handle NULL, 02 out NULL, 01 no such index, 04 no memory. */
+VELKOR_API int VelkorSignerInfoObjectGetUnsignedAttr(VelkorSignerInfoObject* handle, int index, VelkorAttribute** out,
+                                                     int* error);
+
+/* Makes a new handle, which you destroy, with copies of this one's fields and of the given list in place of its
+ * unsigned attributes.
+ * 0x21010F: 00 handle NULL, 01 unsignedAttrs NULL or one of them incomplete, 00 out NULL, 00 a field is not set or a
+ * signed attribute has no value, 02 no memory; 0x21010000 when the new handle cannot be made. */
+VELKOR_API int VelkorSignerInfoObjectExtSetUnsignedAttrs(VelkorSignerInfoObject* handle,
+                                                         const VelkorAttribute* unsignedAttrs,
+                                                         VelkorSignerInfoObject** out, int* error);
+
+/* This function and the next seven hand out the list of values of the one attribute of a type. They answer 2 when
+ * there is no such attribute, and fail when it is there twice or has no value.
+ *
+ * The signed attribute content-type, 1.2.840.113549.1.9.3.
+ * 0x21011D: 00 handle NULL, 01 out NULL, 04 twice, 03 no value. */
+VELKOR_API int VelkorSignerInfoObjectGetContentType(VelkorSignerInfoObject* handle, VelkorValueList** out, int* error);
+
+/* The signed attribute message-digest, 1.2.840.113549.1.9.4.
+ * 0x210111: 00 handle NULL, 01 out NULL, 04 twice, 03 no value. */
+VELKOR_API int VelkorSignerInfoObjectGetMessageDigest(VelkorSignerInfoObject* handle, VelkorValueList** out,
+                                                      int* error);
+
+/* The signed attribute signing-time, 1.2.840.113549.1.9.5.
+ * 0x21010C: 00 handle NULL, 01 out NULL, 04 twice, 03 no value. */
+VELKOR_API int VelkorSignerInfoObjectGetSigningTime(VelkorSignerInfoObject* handle, VelkorValueList** out, int* error);
+
+/* The signed attribute signing-certificate, 1.2.840.113549.1.9.16.2.12.
+ * 0x21010E: 00 handle NULL, 01 out NULL, 04 twice, 03 no value. */
+VELKOR_API int VelkorSignerInfoObjectGetSigningCertificate(VelkorSignerInfoObject* handle, VelkorValueList** out,
+                                                           int* error);
+
+/* The signed attribute signing-certificate-v2, 1.2.840.113549.1.9.16.2.47.
+ * 0x21010E: 10 handle NULL, 11 out NULL, 14 twice, 13 no value. */
+VELKOR_API int VelkorSignerInfoObjectGetSigningCertificateV2(VelkorSignerInfoObject* handle, VelkorValueList** out,
+                                                             int* error);
+
+/* The signed attribute signature-policy-identifier, 1.2.840.113549.1.9.16.2.15.
+ * 0x21010D: 00 handle NULL, 01 out NULL, 04 twice, 03 no value. */
+VELKOR_API int VelkorSignerInfoObjectGetSignaturePolicyIdentifier(VelkorSignerInfoObject* handle, VelkorValueList** out,
+                                                                  int* error);
+
+/* The signed attribute other-signing-certificate, 1.2.840.113549.1.9.16.2.19.
+ * 0x21011E: 00 handle NULL, 01 out NULL, 04 twice, 03 no value. */
+VELKOR_API int VelkorSignerInfoObjectGetOtherSigningCertificate(VelkorSignerInfoObject* handle, VelkorValueList** out,
+                                                                int* error);
+
+/* The unsigned attribute signature-time-stamp, 1.2.840.113549.1.9.16.2.14.
+ * 0x210120: 00 handle NULL, 01 out NULL, 04 twice, 02 no value. */
+VELKOR_API int VelkorSignerInfoObjectGetSignatureTimeStampToken(VelkorSignerInfoObject* handle, VelkorValueList** out,
+                                                                int* error);
+
+/* Hands out the octets that archive time-stamp number `index` covers, or with -1 those for the next one. They are,
+ * joined: the contents of the signed attributes' DER SET; the signature octets; and the contents of the DER
+ * Attribute of the signature time-stamp, of the certificate references, revocation references, certificate values
+ * and revocation values (1.2.840.113549.1.9.16.2.21 to 24), and of each earlier archive time-stamp.
+ *
+ * Time-stamps are of the kind of RFC 3126 (signature 1.2.840.113549.1.9.16.2.14, archive .27) or of a second kind
+ * (1.2.392.200011.61.1.3.1.1 and .2). The function hands out NULL, and answers 1, unless the signature time-stamp
+ * and those four attributes are each there once, the archive time-stamps are of one kind and number at least
+ * `index`, and those that are covered are of the signature time-stamp's kind.
+ *
+ * The result is valid until this function or the next is called again on the handle.
+ * 0x21011F: 00 handle NULL, 01 out NULL, 03 index below -1, 02 no signed attributes, no signature, or an attribute
+ * has no DER encoding; 00, 02 or 04 no memory. */
+VELKOR_API int VelkorSignerInfoObjectGetConcatRFC3126ArchiveTimeStampForVerify(VelkorSignerInfoObject* handle,
+                                                                               int index, VelkorValue** out,
+                                                                               int* error);
+
+/* Hands out the octets for a new archive time-stamp: the function above with the index -1. */
+VELKOR_API int VelkorSignerInfoObjectGetConcatRFC3126ArchiveTimeStamp(VelkorSignerInfoObject* handle, VelkorValue** out,
+                                                                      int* error);
 
 /* ---- ContentType ------------------------------------------------------------------------------------------------
  * The value of a content-type attribute (RFC 5652 section 11.1): an OBJECT IDENTIFIER. */
