@@ -48,7 +48,8 @@ int Nolix_BN_FromOctets(const Nolix_BN_Octets* octets, Nolix_BigNumber* x);
 
 // Writes no leading zero octet, but at least one octet.
 int Nolix_BN_ToOctets(const Nolix_BigNumber* x, Nolix_BN_Octets* octets);
+uint32_t octetLength(const Nolix_BigNumber* x);
 
-// The two above for a number that is not negative. The writer answers the number of octets.
+// The two conversions for a number that is not negative. The writer answers the number of octets.
 int readUnsigned(const uint8_t* data, uint32_t length, Nolix_BigNumber* x);
 int writeUnsigned(const Nolix_BigNumber* x, uint8_t* out, uint32_t capacity);

@@ -27,6 +27,9 @@ uint32_t* Nolix_BN_MagGrow(uint32_t n, Nolix_BigMagnitude* a);
 
 constexpr bool isZero(const Nolix_BigMagnitude* a) { return a->top == 0 && a->words[0] == 0; }
 
+// The top of what is left of a magnitude without its lowest words.
+constexpr uint32_t topAbove(const Nolix_BigMagnitude* a, uint32_t words) { return a->top > words ? a->top - words : 0; }
+
 // Brings a magnitude whose words 0..top are written into normal form.
 constexpr void trim(Nolix_BigMagnitude* a, uint32_t top) {
   while (top > 0 && a->words[top] == 0) --top;
@@ -42,7 +45,7 @@ void Nolix_BN_MagAdd(const Nolix_BigMagnitude* a, const Nolix_BigMagnitude* b, N
 // b - a, where a <= b. Room: b.top. Answers the new top. May run in place.
 uint32_t Nolix_BN_MagSub(const Nolix_BigMagnitude* a, const Nolix_BigMagnitude* b, Nolix_BigMagnitude* out);
 
-// Room: a.top + b.top + 1. It is faster with the shorter operand first.
+// Room: a.top + b.top + 1.
 void Nolix_BN_MagMul(const Nolix_BigMagnitude* a, const Nolix_BigMagnitude* b, Nolix_BigMagnitude* out);
 void Nolix_BN_MagSqr(const Nolix_BigMagnitude* a, Nolix_BigMagnitude* out);
 

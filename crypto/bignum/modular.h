@@ -5,6 +5,10 @@
 
 #include "crypto/bignum/number.h"
 
+inline int checkResidue(const Nolix_BigNumber* a, const Nolix_BigNumber* m) {
+  return a->sign == 0 && Nolix_BN_Compare(a, m) > 0 ? Nolix_OK : Nolix_BN_ErrRange;
+}
+
 int Nolix_BN_ModAdd(const Nolix_BigNumber* a, const Nolix_BigNumber* b, Nolix_BigNumber* out, const Nolix_BigNumber* m);
 int Nolix_BN_ModSub(const Nolix_BigNumber* a, const Nolix_BigNumber* b, Nolix_BigNumber* out,
                     const Nolix_BigNumber* m);  // b - a

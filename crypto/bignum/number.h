@@ -39,6 +39,7 @@ template <typename... Numbers>
 
 constexpr bool isZero(const Nolix_BigNumber* x) { return isZero(&x->magnitude); }
 constexpr bool isOdd(const Nolix_BigNumber* x) { return (x->magnitude.words[0] & 1) != 0; }
+constexpr bool isPositive(const Nolix_BigNumber* x) { return x->sign == 0 && !isZero(x); }
 
 // Nolix_BN_MagGrow with a status.
 inline int grow(Nolix_BigNumber* x, uint32_t top) {

@@ -1,0 +1,63 @@
+// The exponentiation of the RSA public operation, with a key that is seen for the first time.
+#include <benchmark/benchmark.h>
+#include <openssl/bn.h>
+
+#include <algorithm>
+#include <random>
+
+#include "crypto/bignum/conversion.h"
+#include "crypto/bignum/modular.h"
+#include "tests/support/bytes.h"
+
+namespace {
+
+// The time does not depend on whether the modulus is a product of two primes.
+struct Operands {
+  Bytes signature, exponent, modulus;
+};
+
+Operands operands(size_t bits, const Bytes& exponent, uint8_t lastOctet = 0x35) {
+  std::mt19937 random(1);
+  Operands result{Bytes(bits / 8), exponent, Bytes(bits / 8)};
+  std::generate(result.signature.begin(), result.signature.end(), std::ref(random));
+  std::generate(result.modulus.begin(), result.modulus.end(), std::ref(random));
+  result.signature.front() = 0x7B;
+  result.modulus.front() = 0xC1;
+  result.modulus.back() = lastOctet;
+  return result;
+}
+
+void ours(benchmark::State& state, const Operands& given) {
+  Nolix_BigNumber s{}, e{}, n{}, out{};
+  const auto release = freeOnExit(&s, &e, &n, &out);
+  readUnsigned(given.signature.data(), given.signature.size(), &s);
+  readUnsigned(given.exponent.data(), given.exponent.size(), &e);
+  readUnsigned(given.modulus.data(), given.modulus.size(), &n);
+  for (auto _ : state) {
+    if (Nolix_BN_ModExpWindow(&s, &e, &out, &n, kExponentWindow) != 0) state.SkipWithError("no result");
+  }
+}
+
+void openssl(benchmark::State& state, const Operands& given) {
+  const auto read = [](const Bytes& octets) { return BN_bin2bn(octets.data(), octets.size(), nullptr); };
+  BIGNUM *s = read(given.signature), *e = read(given.exponent), *n = read(given.modulus), *out = BN_new();
+  BN_CTX* context = BN_CTX_new();
+  for (auto _ : state) {
+    if (!BN_mod_exp_mont(out, s, e, n, context, nullptr)) state.SkipWithError("no result");
+  }
+  BN_CTX_free(context);
+  for (BIGNUM* number : {s, e, n, out}) BN_free(number);
+}
+
+BENCHMARK_CAPTURE(ours, , operands(2048, hex("01 00 01")))->Name("RsaPublic2048/ours");
+BENCHMARK_CAPTURE(openssl, , operands(2048, hex("01 00 01")))->Name("RsaPublic2048/openssl");
+BENCHMARK_CAPTURE(ours, , operands(4096, hex("01 00 01")))->Name("RsaPublic4096/ours");
+BENCHMARK_CAPTURE(openssl, , operands(4096, hex("01 00 01")))->Name("RsaPublic4096/openssl");
+
+// The most work that a stranger's key can ask for.
+BENCHMARK_CAPTURE(ours, , operands(16384, Bytes(8, 0xFF)))->Name("RsaLongestModulus/ours");
+BENCHMARK_CAPTURE(ours, , operands(16384, Bytes(8, 0xFF), 0))->Name("RsaLongestEvenModulus/ours");
+BENCHMARK_CAPTURE(ours, , operands(3072, Bytes(384, 0xFF)))->Name("RsaLongestExponent/ours");
+BENCHMARK_CAPTURE(ours, , operands(3072, Bytes(384, 0xFF), 0))->Name("RsaLongestExponentEvenModulus/ours");
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "crypto/bignum/prime.h"
+
+#include <numeric>
+
+#include "crypto/bignum/primality.h"
+#include "tests/crypto/big.h"
+#include "tests/support/bytes.h"
+
+namespace {
+
+// Gives the octets of a script, then seeded random ones.
+struct Source : Nolix_RandomSource {
+  explicit Source(Bytes first = {}) : Nolix_RandomSource{0x030000, 0, fill}, script(std::move(first)) {}
+
+  static void fill(Nolix_RandomSource* source, uint32_t count, uint8_t* out) {
+    auto& self = *static_cast<Source*>(source);
+    std::generate_n(out, count,
+                    [&] { return self.used < self.script.size() ? self.script[self.used++] : self.rest(); });
+  }
+
+  Bytes script;
+  size_t used = 0;
+  std::mt19937 rest{1};
+};
+
+// The prime, or the status where none is found.
+int64_t search(Source source, const char* low, const char* high, const Nolix_PrimeParameters& params) {
+  const Bytes from = hex(low), to = hex(high);
+  Bytes out(to.size() + 4);
+  const int count =
+      Nolix_BN_GeneratePrime(&source, from.size(), from.data(), to.size(), to.data(), out.data(), &params);
+  if (count <= 0) return count;
+  return std::accumulate(out.begin(), out.begin() + count, int64_t{}, [](int64_t x, uint8_t y) { return x << 8 | y; });
+}
+
+bool isOddPrime(int64_t n) {
+  for (int64_t d = 3; d * d <= n; d += 2) {
+    if (n % d == 0) return false;
+  }
+  return n > 1 && n % 2 == 1;
+}
+
+TEST(SmallPrimes, AreTheFirstOddPrimes) {
+  EXPECT_EQ(Nolix_SmallPrimes.front(), 3u);
+  EXPECT_EQ(Nolix_SmallPrimes.back(), 84047u);
+  EXPECT_EQ(std::accumulate(Nolix_SmallPrimes.begin(), Nolix_SmallPrimes.end(), 0u), 325674160u);
+}
+
+TEST(Primality, EachTestIsFooledByItsOwnPseudoprimesOnly) {
+  Words foolMillerRabin, foolLucas;
+  for (uint32_t n = 3; n < 3300; n += 2) {
+    bool millerRabin = false, lucas = false;
+    ASSERT_EQ(millerRabinTest(Big(Words{n}), Big("2"), &millerRabin), 0);
+    ASSERT_EQ(lucasTest(Big(Words{n}), &lucas), 0);
+    if (millerRabin != isOddPrime(n)) foolMillerRabin.push_back(n);
+    if (lucas != isOddPrime(n)) foolLucas.push_back(n);
+  }
+  EXPECT_EQ(foolMillerRabin, (Words{2047, 3277}));  // OEIS A001262
+  // OEIS A217120, and two multiples of 5, as the search for D passes over a common factor.
+  EXPECT_EQ(foolLucas, (Words{323, 377, 1159, 1295, 1829, 2015}));
+
+  bool passed = false;
+  EXPECT_EQ(lucasTest(Big("7FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"), &passed), 0);
+  EXPECT_TRUE(passed);
+  EXPECT_EQ(lucasTest(Big("3FFFFFFFFFFFFFFC000000000000001"), &passed), 0);  // (2^61 - 1)^2
+  EXPECT_FALSE(passed);
+}
+
+TEST(PrimeSearch, CountsUpwardFromOneDrawAndStaysInItsRange) {
+  // The first draw, four octets longer than the upper bound, is the distance from the lower bound.
+  const struct {
+    const char *why, *draw, *low, *high;
+    Nolix_PrimeParameters params;
+    int64_t result;
+  } cases[] = {
+      {"a table entry needs no test", "00 00 00 00 00", "02", "03", {10, 0, 0, 0, 1}, 3},
+      {"one is no prime", "00 00 00 00 00", "00", "09", {0, 5, 1, 0, 9}, 3},
+      {"the screen alone", "00 00 00 00 00", "72", "FF", {4, 0, 0, 2, 7}, 127},
+      {"one candidate too few", "00 00 00 00 00", "72", "FF", {4, 0, 0, 0, 6}, 0},
+      {"Miller-Rabin alone", "00 00 00 00 00", "72", "FF", {0, 9, 0, 0, 7}, 127},
+      {"Lucas alone, past 121", "00 00 00 00 00", "72", "FF", {0, 0, 2, 0, 7}, 127},
+      {"restart at the lower bound", "00 00 00 00 0A", "70", "7E", {9, 9, 0, 0, 9}, 113},
+      {"no prime in the range", "", "72", "7E", {9, 9, 0, 0, 99}, 0},
+      {"across 2^32", "00 00 00 00 00 00 00 00 00", "FF FF FF FC", "01 00 00 01 00", {8192, 0, 0, 0, 99}, 0x10000000F},
+      {"each candidate drawn", "00 00 00 00 00 00 00 00 00 11", "72", "FF", {9, 0, 0, 1, 2}, 131},
+      {"equal bounds", "", "05", "00 05", {1, 1, 0, 0, 1}, -3},
+      {"empty bound", "", "", "05", {1, 1, 0, 0, 1}, -105},
+      {"too many small primes", "", "02", "05", {8193, 1, 0, 0, 1}, -2},
+      {"unknown Lucas switch", "", "02", "05", {1, 1, 3, 0, 1}, -2},
+      {"unknown mode", "", "02", "05", {1, 1, 0, 3, 1}, -2},
+  };
+  for (const auto& [why, draw, low, high, params, result] : cases) {
+    EXPECT_EQ(search(Source(hex(draw)), low, high, params), result) << why;
+  }
+}
+
+TEST(PrimeSearch, GivesUpOnASourceThatIsOfNoUse) {
+  const Nolix_PrimeParameters params{0, 1, 0, 0, 1};
+  EXPECT_EQ(search(Source(join({repeat(hex("00 00 00 00 01"), 99), Bytes(5)})), "03", "04", params), 3);
+  EXPECT_EQ(search(Source(repeat(hex("00 00 00 00 01"), 100)), "03", "04", params), -4) << "every draw is too high";
+  EXPECT_EQ(search(Source(Bytes(105)), "03", "04", params), -4) << "every base is zero";
+  Source digest;
+  digest.type = 0x010000;
+  EXPECT_EQ(search(digest, "03", "04", params), -1);
+}
+
+}  // namespace
