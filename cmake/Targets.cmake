@@ -1,5 +1,7 @@
 # How everything here is compiled, and the two kinds of target that the product is made of.
 
+include(GNUInstallDirs)
+
 set(CMAKE_C_STANDARD 99)
 set(CMAKE_C_EXTENSIONS OFF)
 set(CMAKE_CXX_STANDARD 20)
@@ -16,6 +18,10 @@ endif()
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+
+# QuorvaneLib finds the other two beside itself, wherever the three are put.
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+set(CMAKE_INSTALL_RPATH $ORIGIN)
 
 add_library(warnings INTERFACE)
 target_compile_options(warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow $<$<BOOL:${VELKOR_WERROR}>:-Werror>)
@@ -60,4 +66,7 @@ function(add_deliverable name component)
   else()
     target_link_options(${name} PRIVATE LINKER:--as-needed,-z,now,-z,relro,-Bsymbolic)
   endif()
+
+  install(TARGETS ${name} EXPORT Velkor INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  install(FILES include/${component}.h TYPE INCLUDE)
 endfunction()
