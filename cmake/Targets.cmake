@@ -37,6 +37,7 @@ endif()
 function(add_component name kind)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;USES")
   add_library(${name} ${kind} ${arg_SOURCES})
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME nolix_${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE warnings)
   target_compile_options(${name} PRIVATE
