@@ -56,6 +56,10 @@ Nolix_Result Nolix_ASN1_ReadInteger(Mode mode, Nolix_Pool*, Nolix_ByteString* cu
   return Nolix_OK;
 }
 
+Nolix_Result viewBigInteger(Mode mode, Nolix_Pool*, Nolix_ByteString* cursor, Nolix_ByteString* out) {
+  return readIntegerContents(mode, cursor, out);
+}
+
 Nolix_Result Nolix_ASN1_ReadBigInteger(Mode mode, Nolix_Pool* pool, Nolix_ByteString* cursor, Nolix_ByteString* out) {
   NOLIX_TRY(readIntegerContents(mode, cursor, out));
   return Nolix_ASN1_CopyBytesToPool(pool, out);
@@ -104,12 +108,17 @@ Nolix_Result Nolix_ASN1_ReadObjectIdentifier(Mode mode, Nolix_Pool* pool, Nolix_
   return Nolix_OK;
 }
 
-Nolix_Result Nolix_ASN1_ReadAny(Mode mode, Nolix_Pool* pool, Nolix_ByteString* cursor, Nolix_ByteString* out) {
+Nolix_Result viewAny(Mode mode, Nolix_Pool*, Nolix_ByteString* cursor, Nolix_ByteString* out) {
   uint8_t* start = cursor->data;
   Nolix_ASN1_TLVHeader header;
   NOLIX_TRY(Nolix_ASN1_ReadTLVHeader(mode, cursor, &header));
   if (tagNumber(header.tag) > kMaxTagNumber) return Nolix_ErrMalformed;
   *out = {static_cast<int>(header.total), start};
+  return Nolix_OK;
+}
+
+Nolix_Result Nolix_ASN1_ReadAny(Mode mode, Nolix_Pool* pool, Nolix_ByteString* cursor, Nolix_ByteString* out) {
+  NOLIX_TRY(viewAny(mode, pool, cursor, out));
   return Nolix_ASN1_CopyAnyToPool(pool, out);
 }
 

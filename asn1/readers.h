@@ -43,6 +43,12 @@ Nolix_Result Nolix_ASN1_ReadNamedBitString(Mode mode, Nolix_Pool* pool, Nolix_By
 // A copy of the whole element, identifier and length included.
 Nolix_Result Nolix_ASN1_ReadAny(Mode mode, Nolix_Pool* pool, Nolix_ByteString* cursor, Nolix_ByteString* out);
 
+// For an input that lives as long as the pool: the value points into it, unless its segments have to be joined.
+Nolix_Result viewBigInteger(Mode mode, Nolix_Pool* pool, Nolix_ByteString* cursor, Nolix_ByteString* out);
+Nolix_Result viewBitString(Mode mode, Nolix_Pool* pool, Nolix_ByteString* cursor, Nolix_BitString* out);
+Nolix_Result viewOctetString(Mode mode, Nolix_Pool* pool, Nolix_ByteString* cursor, Nolix_ByteString* out);
+Nolix_Result viewAny(Mode mode, Nolix_Pool* pool, Nolix_ByteString* cursor, Nolix_ByteString* out);
+
 // These three give a cursor over the contents, inside the input. Only the last keeps end-of-contents octets in it.
 Nolix_Result Nolix_ASN1_ReadConstructed(Mode mode, Nolix_Pool* pool, Nolix_ByteString* cursor, Nolix_ByteString* out);
 Nolix_Result Nolix_ASN1_ReadExplicitHeader(Mode mode, uint8_t innerTag, Nolix_ByteString* cursor,

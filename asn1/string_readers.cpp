@@ -145,3 +145,13 @@ Nolix_Result Nolix_ASN1_ReadOctetString(Mode mode, Nolix_Pool* pool, Nolix_ByteS
   NOLIX_TRY(Nolix_ASN1_ReadPrimitiveOctetString(mode, pool, cursor, out));
   return Nolix_ASN1_CopyBytesToPool(pool, out);
 }
+
+Nolix_Result viewBitString(Mode mode, Nolix_Pool* pool, Nolix_ByteString* cursor, Nolix_BitString* out) {
+  const auto read = comesInSegments(mode, *cursor) ? Nolix_ASN1_ReadBitString : Nolix_ASN1_ReadPrimitiveBitString;
+  return read(mode, pool, cursor, out);
+}
+
+Nolix_Result viewOctetString(Mode mode, Nolix_Pool* pool, Nolix_ByteString* cursor, Nolix_ByteString* out) {
+  const auto read = comesInSegments(mode, *cursor) ? Nolix_ASN1_ReadOctetString : Nolix_ASN1_ReadPrimitiveOctetString;
+  return read(mode, pool, cursor, out);
+}
