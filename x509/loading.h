@@ -1,0 +1,55 @@
+// How the objects of this folder load an encoding with few heap calls: they copy it into the value pool once, the
+// values point into that copy, and list nodes share blocks.
+#pragma once
+
+#include "asn1/decode.h"
+#include "asn1/list.h"
+#include "asn1/object.h"
+
+// Slots whose values point into the input.
+namespace view {
+
+template <typename Row>
+constexpr Row readBy(Row row, decltype(Row::read) read) {
+  row.read = read;
+  return row;
+}
+
+inline constexpr auto BigInteger = readBy(slot::BigInteger, viewBigInteger);
+inline constexpr auto BitString = readBy(slot::BitString, viewBitString);
+inline constexpr auto OctetString = readBy(slot::OctetString, viewOctetString);
+inline constexpr auto Any = readBy(slot::Any, viewAny);
+
+}  // namespace view
+
+// Has `decodeContents(Nolix_Pool*, Nolix_ByteString contents)` read a copy of the SEQUENCE at the cursor, in a new pool
+// that replaces `*pool`. The input may lie in the old pool. A failure leaves neither.
+template <typename Decode>
+Nolix_Result loadSequence(Mode mode, Nolix_Pool** pool, Nolix_ByteString* input, Decode decodeContents) {
+  const Nolix_Result status = replacePool(pool, [&](Nolix_Pool* fresh) {
+    Nolix_ByteString contents;
+    NOLIX_TRY(decode<slot::Sequence>(mode, fresh, input, &contents));
+    NOLIX_TRY(Nolix_ASN1_CopyBytesToPool(fresh, &contents));
+    return decodeContents(fresh, contents);
+  });
+  if (status != Nolix_OK) {
+    NOLIX_TRY(destroyPools({*pool}));
+    *pool = nullptr;
+  }
+  return status;
+}
+
+inline constexpr int kNodesPerBlock = 16;
+
+// Like decodeEach, into an empty list whose nodes cannot go back to the pool one by one.
+template <typename Node, typename Decode>
+Nolix_Result decodeIntoBlocks(Nolix_Pool* pool, List<Node>* list, Decode decodeNode) {
+  for (Node* place = nullptr;; ++place) {
+    Node node{};
+    const Nolix_Result status = decodeNode(&node);
+    if (status != Nolix_OK) return status == Nolix_ErrAbsent ? Nolix_OK : status;
+    if (list->count % kNodesPerBlock == 0) NOLIX_TRY(allocate(pool, kNodesPerBlock, &place));
+    *place = node;
+    append(list, place);
+  }
+}
