@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "crypto/rsa/verify.h"
+#include "tests/crypto/digest_families.h"
+#include "tests/support/files.h"
+
+namespace {
+
+struct Key {
+  Bytes modulus;
+  Bytes exponent;
+};
+
+Nolix_RSAKey recordOf(const Key& key) {
+  return {key.modulus.data(), static_cast<int>(key.modulus.size()), key.exponent.data(),
+          static_cast<int>(key.exponent.size())};
+}
+
+// In work areas of exactly the reported size that are aligned to four octets and no more.
+constexpr int kSkew = 4;
+
+int verify(const DigestFamily& family, const Key& key, const Bytes& message, const Bytes& signature) {
+  const Nolix_RSAKey record = recordOf(key);
+  int size = 0;
+  EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFYGetHandleSizeSingle(&family.code, 8 * record.modulusLength, &size), 0);
+  Bytes work(kSkew + size, 0xEE);
+  return Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFY(&work[kSkew], &family.code, &record, message.data(), message.size(),
+                                            signature.data(), signature.size());
+}
+
+int verifyInParts(const DigestFamily& family, const Key& key, const Bytes& message, const Bytes& signature) {
+  const Nolix_RSAKey record = recordOf(key);
+  int size = 0;
+  EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFYGetHandleSize(&family.code, 8 * record.modulusLength, &size), 0);
+  Bytes work(kSkew + size, 0xEE);
+  const uint32_t block = family.blockSize;
+  EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFYInit(&work[kSkew], &family.code), 0);
+  EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFYUpdate(&work[kSkew], message.data(), block), 0);
+  return Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFYFinal(&work[kSkew], &record, &message[block], message.size() - block,
+                                                 signature.data(), signature.size());
+}
+
+// With the exponent 1 an encoded message is its own signature.
+Key identityKey(size_t length) { return {Bytes(length, 0xFF), hex("01")}; }
+
+Bytes encoded(const Bytes& digestInfo, size_t length) {
+  return join({hex("00 01"), Bytes(length - digestInfo.size() - 3, 0xFF), hex("00"), digestInfo});
+}
+
+TEST(RSAVerify, AcceptsADigestInfoWithoutParametersForSHAOnly) {
+  const struct {
+    const char* name;
+    Bytes algorithm;
+    int withoutParameters;
+  } cases[] = {
+      {"md2", oid({1, 2, 840, 113549, 2, 2}), 192},
+      {"md5", oid({1, 2, 840, 113549, 2, 5}), 192},
+      {"sha1", oid({1, 3, 14, 3, 2, 26}), 0},
+      {"sha256", oid({2, 16, 840, 1, 101, 3, 4, 2, 1}), 0},
+      {"sha384", oid({2, 16, 840, 1, 101, 3, 4, 2, 2}), 0},
+      {"sha512", oid({2, 16, 840, 1, 101, 3, 4, 2, 3}), 0},
+  };
+  const Bytes message = pattern(300);
+  for (const auto& [name, algorithm, withoutParameters] : cases) {
+    SCOPED_TRACE(name);
+    const DigestFamily& family = digestFamily(name);
+    const Bytes digest = element(0x04, {digestOf(family, message)});
+    const Bytes full = sequence({sequence({algorithm, hex("05 00")}), digest});
+    const Bytes bare = sequence({sequence({algorithm}), digest});
+    const size_t k = full.size() + 11;
+    for (const auto check : {verify, verifyInParts}) {
+      EXPECT_EQ(check(family, identityKey(k), message, encoded(full, k)), 0);
+      EXPECT_EQ(check(family, identityKey(k), message, encoded(bare, k)), withoutParameters);
+      EXPECT_EQ(check(family, identityKey(k), pattern(301), encoded(full, k)), 192);
+      EXPECT_EQ(check(family, identityKey(k), pattern(301), encoded(bare, k)), 192);
+      EXPECT_EQ(check(family, identityKey(k), message, encoded(full, k + 1)), 192);
+      EXPECT_EQ(check(family, identityKey(k - 1), message, encoded(bare, k - 1)), 98);
+    }
+  }
+}
+
+TEST(RSAVerify, TellsABadSignatureFromABadKey) {
+  const auto ones = [](size_t length) { return Bytes(length, 0xFF); };
+  const auto oneBitOver = [](size_t length) { return Bytes(length + 1, 0x01); };
+  const struct {
+    const char* why;
+    Key key;
+    uint8_t signatureOctet;
+    int result;
+  } cases[] = {
+      {"signature of zero", {ones(64), hex("03")}, 0x00, 192},
+      {"signature equal to n", {ones(64), hex("03")}, 0xFF, 192},
+      {"even modulus", {Bytes(64, 0xFE), hex("03")}, 1, 192},
+      {"exponent of zero", {ones(64), hex("00")}, 1, 6},
+      {"no exponent", {ones(64), {}}, 1, 6},
+      {"exponent longer than the modulus", {ones(64), ones(65)}, 1, 7},
+      {"modulus with a zero in front", {join({hex("00"), ones(64)}), hex("03")}, 1, 7},
+      {"16384 bits", {ones(2048), hex("03")}, 0, 192},
+      {"16385 bits", {oneBitOver(2048), hex("03")}, 0, 6},
+      {"60,000 octets each", {ones(60000), ones(60000)}, 1, 6},
+      {"3072 bits, any exponent", {ones(384), ones(384)}, 0, 192},
+      {"3073 bits, exponent of 64", {oneBitOver(384), join({hex("00"), ones(8)})}, 0, 192},
+      {"3073 bits, exponent of 65", {oneBitOver(384), oneBitOver(8)}, 0, 7},
+  };
+  for (const auto& [why, key, signatureOctet, result] : cases) {
+    EXPECT_EQ(verify(digestFamily("sha256"), key, {}, Bytes(key.modulus.size(), signatureOctet)), result) << why;
+  }
+}
+
+TEST(RSAVerify, ReportsTheSameSizesOnEveryPlatform) {
+  const struct {
+    int code, bits, result, single, multiPart;
+  } cases[] = {
+      {4, 1024, 0, 1532, 1760},  {5, 1025, 0, 1520, 1684}, {6, 1024, 0, 1500, 1664}, {64, 2048, 0, 2932, 3144},
+      {65, 2048, 0, 2992, 3324}, {66, 64, 0, 280, 644},    {64, 63, 6, 0, 0},        {64, -2048, 6, 0, 0},
+      {64, 2000000000, 6, 0, 0}, {64, INT_MAX, 6, 0, 0},   {7, 2048, 7, 0, 0},
+  };
+  for (const auto& [code, bits, result, single, multiPart] : cases) {
+    SCOPED_TRACE(testing::Message() << code << ", " << bits);
+    int size = 0;
+    EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFYGetHandleSizeSingle(&code, bits, &size), result);
+    EXPECT_EQ(size, single);
+    EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFYGetHandleSize(&code, bits, &size), result);
+    EXPECT_EQ(size, multiPart);
+  }
+}
+
+TEST(RSAVerify, RefusesAnUnknownDigestCodeAtEveryStep) {
+  const int code = 7;
+  const Key key = identityKey(64);
+  const Nolix_RSAKey record = recordOf(key);
+  Bytes work(4), signature(64, 1);
+  EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFY(work.data(), &code, &record, nullptr, 0, signature.data(), 64), 7);
+  EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFYInit(work.data(), &code), 7);
+  EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFYUpdate(work.data(), nullptr, 0), 7);
+  EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFYFinal(work.data(), &record, nullptr, 0, signature.data(), 64), 7);
+}
+
+TEST(RSAVerify, GivesTheResultOfEveryVectorInTheCorpus) {
+  SKIP_WITHOUT_CORPUS();
+  const DigestFamily* family = nullptr;
+  Key key;
+  for (const auto& row : corpusTable("rsa-pkcs1.tsv")) {
+    ASSERT_EQ(row.size(), 4u);
+    if (row[0] == "key") {
+      family = &digestFamily(row[1]);
+      key = {hex(row[2]), hex(row[3])};
+    } else {
+      ASSERT_NE(family, nullptr);
+      EXPECT_EQ(verify(*family, key, hex(row[2]), hex(row[3])), std::stoi(row[0])) << row[1];
+    }
+  }
+  EXPECT_NE(family, nullptr);
+}
+
+}  // namespace
