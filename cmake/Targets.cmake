@@ -65,7 +65,8 @@ function(add_deliverable name component)
     set_target_properties(${name} PROPERTIES PREFIX "")
     target_link_options(${name} PRIVATE -static)
   else()
-    target_link_options(${name} PRIVATE LINKER:--as-needed,-z,now,-z,relro,-Bsymbolic)
+    # The 128-bit division is a call into the compiler's own library.
+    target_link_options(${name} PRIVATE -static-libgcc LINKER:--as-needed,-z,now,-z,relro,-Bsymbolic)
   endif()
 
   install(TARGETS ${name} EXPORT Velkor INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})

@@ -74,7 +74,7 @@ Limb subtractMultiple(Limb factor, const Limb* a, const Limb* b, Limb* out, size
   return borrow;
 }
 
-// A product is summed column by column, in three limbs that never leave the registers.
+// A product is summed column by column, in three limbs.
 template <typename Limb>
 struct Column {
   DoubleLimb<Limb> low;
@@ -83,14 +83,20 @@ struct Column {
 
 template <typename Limb>
 void addTo(Column<Limb>& sum, DoubleLimb<Limb> value) {
-  sum.low += value;
-  sum.high += sum.low < value;
+  sum.high += __builtin_add_overflow(sum.low, value, &sum.low);
 }
 
-// Adds up[0] * down[0] + up[1] * down[-1] + ..., `count` products in all.
+// Adds up[0] * down[-1] + up[1] * down[-2] + ..., `count` products in all. Nearly all the time of a power is spent
+// here, in runs so short that a call or a branch for each product would show.
 template <typename Limb>
-void addProducts(Column<Limb>& sum, const Limb* up, const Limb* down, size_t count) {
-  for (size_t i = 0; i < count; ++i) addTo(sum, DoubleLimb<Limb>{up[i]} * *(down - i));
+[[gnu::always_inline]] inline void addProducts(Column<Limb>& sum, const Limb* up, const Limb* down, size_t count) {
+  constexpr int kStride = 4;
+  const auto add = [&](int products) {
+    for (int i = 0; i < products; ++i) addTo(sum, DoubleLimb<Limb>{*up++} * *--down);
+  };
+  if (count & 1) add(1);
+  if (count & 2) add(2);
+  for (count /= kStride; count > 0; --count) add(kStride);
 }
 
 // Answers the finished limb, and leaves the carry into the next column.
@@ -107,7 +113,7 @@ void multiplyLimbs(const Limb* a, size_t aCount, const Limb* b, size_t bCount, L
   Column<Limb> sum{};
   for (size_t k = 0; k < aCount + bCount - 1; ++k) {
     const size_t first = k < bCount ? 0 : k - bCount + 1;
-    addProducts(sum, a + first, b + k - first, std::min(k + 1, aCount) - first);
+    addProducts(sum, a + first, b + (k + 1 - first), std::min(k + 1, aCount) - first);
     out[k] = closeColumn(sum);
   }
   out[aCount + bCount - 1] = closeColumn(sum);
@@ -120,8 +126,8 @@ void squareLimbs(const Limb* a, size_t count, Limb* out) {
   for (size_t k = 0; k < 2 * count - 1; ++k) {
     const size_t first = k < count ? 0 : k - count + 1;
     Column<Limb> half{};
-    addProducts(half, a + first, a + k - first, (k + 1) / 2 - first);
-    sum.high = 2 * half.high;
+    addProducts(half, a + first, a + (k + 1 - first), (k + 1) / 2 - first);
+    sum.high += 2 * half.high;
     addTo(sum, half.low);
     addTo(sum, half.low);
     if (k % 2 == 0) addTo(sum, DoubleLimb<Limb>{a[k / 2]} * a[k / 2]);
@@ -137,14 +143,14 @@ void montgomeryReduce(Limb* t, const Limb* m, size_t count, Limb inverse, Limb* 
   Column<Limb> sum{};
   for (size_t k = 0; k < count; ++k) {
     addTo(sum, t[k]);
-    addProducts(sum, t, m + k, k);
+    addProducts(sum, t, m + k + 1, k);
     t[k] = static_cast<Limb>(sum.low) * inverse;
     addTo(sum, DoubleLimb<Limb>{t[k]} * m[0]);
     closeColumn(sum);
   }
   for (size_t k = 0; k < count; ++k) {
     addTo(sum, t[count + k]);
-    addProducts(sum, t + k + 1, m + count - 1, count - 1 - k);
+    addProducts(sum, t + k + 1, m + count, count - 1 - k);
     out[k] = closeColumn(sum);
   }
   // The value is below 2 * m.
