@@ -83,7 +83,7 @@ TEST(MontgomeryReduction, DividesByR) {
 TEST(Euclid, FindsInversesAndTellsWhereThereIsNone) {
   const struct {
     Big a, m;
-    const char *gcd, *inverse;
+    const char *gcd, *inverse = nullptr;
   } cases[] = {
       {"3", "7", "1", "5"},    {"A", "7", "1", "5"},    {"2", "7", "1", "4"},
       {"1", "7", "1", "1"},    {"5", "1", "1", "0"},    {"6", "4", "2"},
