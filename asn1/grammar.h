@@ -10,7 +10,7 @@ constexpr Nolix_Result required(Nolix_Result status, Nolix_Result whenAbsent = N
 }
 
 // A component that may be left out.
-constexpr Nolix_Result optional(Nolix_Result status, uint8_t* present) {
+constexpr Nolix_Result optional(Nolix_Result status, auto* present) {
   *present = status == Nolix_OK;
   return status == Nolix_ErrAbsent ? Nolix_OK : status;
 }

@@ -1,0 +1,69 @@
+// Loading and writing for the families whose value has several fields, item lists among them. Their handle derives
+// from the record of that value, so that a load replaces every field at once or none.
+#pragma once
+
+#include "velkor/item_list.h"
+
+namespace structured_value {
+
+// The status of a codec when a routine that it called has stored a code of its own for the client.
+inline constexpr Nolix_Result kReported = -1;
+
+constexpr Nolix_Result passOn(int answer) { return answer == kSuccess ? Nolix_OK : kReported; }
+
+inline Nolix_Result decodeItems(Nolix_Pool* pool, const Nolix_ByteString& element, Field<ItemList>* out, int* error) {
+  out->set = true;
+  return passOn(valueListDecodeSequenceOf(pool, &element, &out->value, error));
+}
+
+// Leaves `out` alone when the list is not set.
+inline Nolix_Result encodeItems(Nolix_Pool* pool, const Field<ItemList>& items, Nolix_ByteString* out, int* error) {
+  return items.set ? passOn(valueListEncodeSequenceOf(pool, items.value.head, out, error)) : Nolix_OK;
+}
+
+// A decoder is given an empty value. An encoder answers Nolix_ErrNotSet for one that lacks a required field.
+template <typename Value>
+using Decoder = Nolix_Result (*)(Nolix_Pool*, Nolix_ByteString input, Value* out, int* error);
+template <typename Value>
+using Encoder = Nolix_Result (*)(Nolix_Pool*, const Value&, Nolix_ByteString* out, int* error);
+
+struct EncoderReasons {
+  int notSet, refused, noMemory, writingFailed;
+};
+
+constexpr int reasonFor(Nolix_Result status, const EncoderReasons& reason) {
+  if (status == Nolix_ErrNotSet) return reason.notSet;
+  if (status == Nolix_ErrInvalid) return reason.refused;
+  return status == Nolix_ErrNoMemory ? reason.noMemory : reason.writingFailed;
+}
+
+template <typename Handle, typename Value>
+int setEncodedData(Handle* handle, const VelkorValue* der, int* error, Decoder<Value> decodeValue) {
+  enum class Reason { NoHandle, NoInput, Refused, NoMemory };
+  constexpr HandleMethod method = HandleMethod::SetEncodedData;
+  if (!error) return kFailure;
+  if (!handle) return fail(error, Handle::family, method, Reason::NoHandle);
+  if (!isReadable(der)) return fail(error, Handle::family, method, Reason::NoInput);
+  Value value{};
+  const Nolix_Result status = decodeValue(handle->pool, internal(der), &value, error);
+  if (status == kReported) return kFailure;
+  if (status == Nolix_OK) static_cast<Value&>(*handle) = value;
+  return conclude(status, error, Handle::family, method,
+                  status == Nolix_ErrNoMemory ? Reason::NoMemory : Reason::Refused);
+}
+
+template <typename Handle, typename Value>
+int getEncodedData(Handle* handle, VelkorValue** out, int* error, Encoder<Value> encodeValue, EncoderReasons reasons) {
+  enum class Reason { NoHandle, NoOut };
+  constexpr HandleMethod method = HandleMethod::GetEncodedData;
+  if (!error) return kFailure;
+  if (!handle) return fail(error, Handle::family, method, Reason::NoHandle);
+  if (!out) return fail(error, Handle::family, method, Reason::NoOut);
+  Nolix_ByteString encoding;
+  Nolix_Result status = encodeValue(handle->pool, *handle, &encoding, error);
+  if (status == kReported) return kFailure;
+  if (status == Nolix_OK) status = handOutFresh(handle->pool, encoding, out);
+  return conclude(status, error, Handle::family, method, reasonFor(status, reasons));
+}
+
+}  // namespace structured_value
