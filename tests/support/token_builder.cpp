@@ -1,0 +1,173 @@
+#include "tests/support/token_builder.h"
+
+#include <algorithm>
+
+#include "asn1/header.h"
+#include "crypto/digest/digest.h"
+
+namespace build {
+namespace {
+
+struct DigestFacts {
+  HashFunction hash;
+  size_t length;
+  const char* identifier;
+  uint8_t withRsaArc;  // under pkcs-1
+};
+
+// In the order of Digest.
+constexpr DigestFacts kDigests[] = {
+    {Nolix_MD2_Hash, 16, "06 08 2A 86 48 86 F7 0D 02 02", 2},
+    {Nolix_MD5_Hash, 16, "06 08 2A 86 48 86 F7 0D 02 05", 4},
+    {Nolix_SHA1_Hash, 20, "06 05 2B 0E 03 02 1A", 5},
+    {Nolix_SHA256_Hash, 32, "06 09 60 86 48 01 65 03 04 02 01", 11},
+    {Nolix_SHA384_Hash, 48, "06 09 60 86 48 01 65 03 04 02 02", 12},
+    {Nolix_SHA512_Hash, 64, "06 09 60 86 48 01 65 03 04 02 03", 13},
+};
+
+const DigestFacts& factsOf(Digest digest) { return kDigests[static_cast<int>(digest)]; }
+
+Bytes withNullParameters(const Bytes& identifier) { return sequence({identifier, hex("05 00")}); }
+
+Bytes pkcs1(uint8_t arc) { return withNullParameters(oid({1, 2, 840, 113549, 1, 1, arc})); }
+
+Bytes octetString(const Bytes& octets) { return element(0x04, {octets}); }
+
+Bytes bitString(const Bytes& octets) { return element(0x03, {hex("00"), octets}); }
+
+Bytes unlessEmpty(uint8_t identifier, const Bytes& contents) {
+  return contents.empty() ? Bytes{} : element(identifier, {contents});
+}
+
+Bytes attribute(const Bytes& type, const Bytes& value) { return sequence({type, setOf({value})}); }
+
+// Nobody looks at the signature of a certificate or a CRL.
+Bytes issued(const Bytes& toBeSigned) { return sequence({toBeSigned, rsaWith(Digest::SHA256), bitString(hex("00"))}); }
+
+// EMSA-PKCS1-v1_5 (RFC 8017 section 9.2)
+Bytes sign(Digest digest, const Bytes& message) {
+  const Bytes digestInfo = sequence({algorithm(digest), octetString(digestOf(digest, message))});
+  return join({hex("00 01"), repeat(hex("FF"), kModulusLength - 3 - digestInfo.size()), hex("00"), digestInfo});
+}
+
+// Whatever does not read as an element counts as one last element.
+Bytes sortElements(const Bytes& elements, bool ascending) {
+  std::vector<Bytes> parts;
+  for (auto rest = viewOf<Nolix_ByteString>(elements); rest.length > 0;) {
+    uint8_t* start = rest.data;
+    Nolix_ASN1_TLVHeader header;
+    if (Nolix_ASN1_ReadTLVHeader(Mode::BER, &rest, &header) != Nolix_OK) advance(&rest, rest.length);
+    parts.emplace_back(start, rest.data);
+  }
+  std::sort(parts.begin(), parts.end(),
+            [](const Bytes& a, const Bytes& b) { return std::ranges::lexicographical_compare(a, b); });
+  if (!ascending) std::reverse(parts.begin(), parts.end());
+  Bytes sorted;
+  for (const Bytes& part : parts) sorted.insert(sorted.end(), part.begin(), part.end());
+  return sorted;
+}
+
+Bytes signedAttributes(const Token& fields) {
+  const Bytes attributes = join({
+      attribute(oid({1, 2, 840, 113549, 1, 9, 3}), fields.eContentType),
+      fields.digestAttributes.value_or(messageDigest(octetString(digestOf(fields.digest, fields.eContent)))),
+      fields.essAttributes.value_or(signingCertificateV2(essValue(digestOf(Digest::SHA256, fields.signer)))),
+      fields.otherAttributes,
+  });
+  return sortElements(attributes, fields.sortAttributes);
+}
+
+}  // namespace
+
+Bytes digestOf(Digest digest, const Bytes& data) {
+  uint8_t context[kMaxDigestContextSize];
+  Bytes result(factsOf(digest).length);
+  factsOf(digest).hash(context, data.data(), static_cast<uint32_t>(data.size()), result.data());
+  return result;
+}
+
+Bytes algorithm(Digest digest) { return withNullParameters(hex(factsOf(digest).identifier)); }
+
+Bytes rsaWith(Digest digest) { return pkcs1(factsOf(digest).withRsaArc); }
+
+Bytes rsaEncryption() { return pkcs1(1); }
+
+Bytes name(std::string_view commonName) {
+  return sequence({setOf({sequence({oid({2, 5, 4, 3}), element(0x0C, {ascii(commonName)})})})});
+}
+
+Bytes utcTime(std::string_view text) { return element(0x17, {ascii(text)}); }
+
+Bytes generalizedTime(std::string_view text) { return element(0x18, {ascii(text)}); }
+
+Bytes extension(uint8_t arc, const Bytes& value, Critical critical) {
+  const char* flag = critical == Critical::True ? "01 01 FF" : critical == Critical::False ? "01 01 00" : "";
+  return sequence({oid({2, 5, 29, arc}), hex(flag), octetString(value)});
+}
+
+Bytes keyUsage(const Bytes& bitString) { return extension(15, bitString, Critical::True); }
+
+Bytes extKeyUsage(const Bytes& purposes, Critical critical) { return extension(37, sequence({purposes}), critical); }
+
+Bytes reasonCode(uint8_t reason) { return extension(21, {0x0A, 0x01, reason}); }
+
+Bytes timeStamping() { return oid({1, 3, 6, 1, 5, 5, 7, 3, 8}); }
+
+Bytes rsaKey(size_t modulusLength, const Bytes& exponent) {
+  return sequence({element(0x02, {hex("00"), repeat(hex("FF"), modulusLength)}), exponent});
+}
+
+Bytes certificate(const Certificate& fields) {
+  return issued(
+      sequence({hex("A0 03 02 01 02"), fields.serialNumber, rsaWith(Digest::SHA256), fields.issuer,
+                sequence({utcTime("200101000000Z"), utcTime("400101000000Z")}), name("Authority"),
+                sequence({rsaEncryption(), bitString(fields.publicKey)}), unlessEmpty(0xA3, fields.extensions)}));
+}
+
+Bytes revocation(const Revocation& fields) { return sequence({fields.serialNumber, fields.date, fields.extensions}); }
+
+Bytes crl(const Bytes& entries, const Bytes& issuer) {
+  return issued(sequence(
+      {hex("02 01 01"), rsaWith(Digest::SHA256), issuer, utcTime("310101000000Z"), unlessEmpty(0x30, entries)}));
+}
+
+Bytes document() { return ascii("A document."); }
+
+Bytes tstInfo(const TSTInfo& fields) {
+  return sequence({{0x02, 0x01, fields.version},
+                   oid({2, 999, 1}),
+                   sequence({fields.hashAlgorithm, octetString(fields.hashedMessage)}),
+                   hex("02 01 07"),
+                   generalizedTime(fields.genTime)});
+}
+
+Bytes messageDigest(const Bytes& value) { return attribute(oid({1, 2, 840, 113549, 1, 9, 4}), value); }
+
+Bytes signingCertificate(const Bytes& value) { return attribute(oid({1, 2, 840, 113549, 1, 9, 16, 2, 12}), value); }
+
+Bytes signingCertificateV2(const Bytes& value) { return attribute(oid({1, 2, 840, 113549, 1, 9, 16, 2, 47}), value); }
+
+Bytes essValue(const Bytes& certHash, const Bytes& hashAlgorithm) {
+  return sequence({sequence({sequence({hashAlgorithm, octetString(certHash)})})});
+}
+
+Bytes signerInfo(const Token& fields) {
+  const Certificate identity;
+  const Bytes attributes = signedAttributes(fields);
+  const Digest signatureDigest = fields.signatureDigest.value_or(fields.digest);
+  return sequence({hex("02 01 01"), sequence({identity.issuer, identity.serialNumber}),
+                   fields.digestAlgorithm.value_or(algorithm(fields.digest)), element(0xA0, {attributes}),
+                   fields.signatureAlgorithm.value_or(rsaWith(signatureDigest)),
+                   octetString(fields.signature.value_or(sign(signatureDigest, setOf({attributes}))))});
+}
+
+Bytes token(const Token& fields) {
+  const Bytes signedData =
+      sequence({hex("02 01 03"), setOf({algorithm(fields.digest)}),
+                sequence({fields.eContentType, unlessEmpty(0xA0, unlessEmpty(0x04, fields.eContent))}),
+                unlessEmpty(0xA0, fields.certificates.value_or(fields.signer)), unlessEmpty(0xA1, fields.crls),
+                setOf({fields.signerInfos.value_or(signerInfo(fields))})});
+  return sequence({oid({1, 2, 840, 113549, 1, 7, 2}), element(0xA0, {signedData})});
+}
+
+}  // namespace build
