@@ -35,6 +35,15 @@ Nolix_Result destroyObject(Object* object) {
 
 inline Nolix_Result ensurePool(Nolix_Pool** pool) { return *pool ? Nolix_OK : Nolix_Pool_Create(pool); }
 
+// Has `work(Nolix_Pool*)` run with a pool that lasts for the call.
+template <typename Work>
+Nolix_Result withScratchPool(Work work) {
+  Nolix_Pool* scratch;
+  NOLIX_TRY(Nolix_Pool_Create(&scratch));
+  Defer release{[&] { Nolix_Pool_Destroy(scratch); }};
+  return work(scratch);
+}
+
 // Has `fill(Nolix_Pool*)` work in a new pool, which replaces `*pool` only on success. So a failed decode loses
 // nothing, and its input may lie in the pool that it replaces.
 template <typename Fill>
