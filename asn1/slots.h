@@ -90,3 +90,19 @@ inline constexpr Octets BMPString = string(tag::BMPString);
 inline constexpr Octets Any{0, Form::Open, Nolix_ASN1_ReadAny, planAny, writeAny, requireOctets};
 
 }  // namespace slot
+
+// Slots whose values point into the input.
+namespace view {
+
+template <typename Row>
+constexpr Row readBy(Row row, decltype(Row::read) read) {
+  row.read = read;
+  return row;
+}
+
+inline constexpr auto BigInteger = readBy(slot::BigInteger, viewBigInteger);
+inline constexpr auto BitString = readBy(slot::BitString, viewBitString);
+inline constexpr auto OctetString = readBy(slot::OctetString, viewOctetString);
+inline constexpr auto Any = readBy(slot::Any, viewAny);
+
+}  // namespace view

@@ -9,15 +9,13 @@ using Object = Nolix_CMS_ContentInfoObject;
 
 constexpr uint8_t kContentTag = 0;
 
-constexpr slot::Octets kAnyInPlace{0, Form::Open, viewAny, planAny, writeAny};
-
 }  // namespace
 
 Nolix_Result openContentInfo(Nolix_Pool* pool, Nolix_ByteString input, Nolix_CMS_ContentInfo* out) {
   Nolix_ByteString fields;
   NOLIX_TRY(required(Nolix_ASN1_DecodeSequenceBER(pool, &input, &fields)));
   NOLIX_TRY(required(Nolix_ASN1_DecodeObjectIdentifierBER(pool, &fields, &out->contentType)));
-  NOLIX_TRY(required(decodeExplicit<kAnyInPlace>(Mode::BER, pool, kContentTag, &fields, &out->content)));
+  NOLIX_TRY(required(decodeExplicit<view::Any>(Mode::BER, pool, kContentTag, &fields, &out->content)));
   NOLIX_TRY(expectEnd(fields, Nolix_ErrCMSStructure));
   return expectEnd(input, Nolix_ErrCMSStructure);
 }

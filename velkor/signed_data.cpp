@@ -1,5 +1,6 @@
 // The SignedData family. Its ContentInfo holds nothing that the SignedData does not, so it is read and written in
 // place.
+#include "asn1/compare.h"
 #include "structures/cms_content_info.h"
 #include "structures/cms_signed_data.h"
 #include "velkor/cms_access.h"

@@ -6,22 +6,6 @@
 #include "asn1/list.h"
 #include "asn1/object.h"
 
-// Slots whose values point into the input.
-namespace view {
-
-template <typename Row>
-constexpr Row readBy(Row row, decltype(Row::read) read) {
-  row.read = read;
-  return row;
-}
-
-inline constexpr auto BigInteger = readBy(slot::BigInteger, viewBigInteger);
-inline constexpr auto BitString = readBy(slot::BitString, viewBitString);
-inline constexpr auto OctetString = readBy(slot::OctetString, viewOctetString);
-inline constexpr auto Any = readBy(slot::Any, viewAny);
-
-}  // namespace view
-
 // Has `decodeContents(Nolix_Pool*, Nolix_ByteString contents)` read a copy of the SEQUENCE at the cursor, in a new pool
 // that replaces `*pool`. The input may lie in the old pool. A failure leaves neither.
 template <typename Decode>
