@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <string_view>
 
+#include "asn1/values.h"
 #include "crypto/bignum/limbs.h"
+#include "crypto/digest/octets.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ constexpr uint32_t kSmallestRadix = 2;
 constexpr uint32_t kDigitsThatFitAWord = 6;  // 36^6 < 2^32
 
 constexpr auto kDigitValues = [] {
-  std::array<uint8_t, UCHAR_MAX + 1> values{};
+  std::array<uint8_t, UINT8_MAX + 1> values{};
   values.fill(UINT8_MAX);
   for (size_t i = 0; i < kDigits.size(); ++i) {
     values[kDigits[i]] = values[kLowerCaseDigits[i]] = static_cast<uint8_t>(i);
@@ -71,16 +73,6 @@ int forEachDigit(const Nolix_BigNumber* x, uint32_t radix, Nolix_BigNumber* rest
     visit(kDigits[Nolix_BN_MagDivWord(radix, &rest->magnitude, &rest->magnitude)]);
   } while (!isZero(rest));
   return Nolix_OK;
-}
-
-uint32_t readWord(const uint8_t* octets, uint32_t count) {
-  uint32_t word = 0;
-  for (uint32_t i = 0; i < count; ++i) word = word << CHAR_BIT | octets[i];
-  return word;
-}
-
-void writeWord(uint32_t word, uint8_t* octets, uint32_t count) {
-  for (uint32_t i = count; i-- > 0; word >>= CHAR_BIT) octets[i] = static_cast<uint8_t>(word);
 }
 
 }  // namespace
@@ -145,18 +137,22 @@ int Nolix_BN_ToRadixText(const Nolix_BigNumber* x, Nolix_BN_Text* text) {
   return forEachDigit(x, text->radix, &rest, [&](char digit) { text->text[--length] = digit; });
 }
 
-uint32_t octetLength(const Nolix_BigNumber* x) { return isZero(x) ? 1 : (Nolix_BN_BitLength(x) - 1) / CHAR_BIT + 1; }
+uint32_t octetLength(const Nolix_BigNumber* x) {
+  const Nolix_BigMagnitude& a = x->magnitude;
+  return kWordOctets * a.top + octetsForBits(static_cast<int>(std::bit_width(a.words[a.top] | 1)));
+}
 
 int readUnsigned(const uint8_t* data, uint32_t length, Nolix_BigNumber* x) {
   if (length == 0) return Nolix_BN_ErrMalformed;
   const uint8_t* const end = data + length;
   const uint8_t* const first = std::find_if(data, end - 1, [](uint8_t octet) { return octet != 0; });
-  const auto count = static_cast<uint32_t>(end - first);
-  const uint32_t top = (count - 1) / kWordOctets;
+  const uint32_t top = static_cast<uint32_t>(end - first - 1) / kWordOctets;
+  const uint8_t* const lower = end - kWordOctets * top;
   NOLIX_TRY(grow(x, top));
   uint32_t* const words = x->magnitude.words;
-  for (uint32_t i = 0; i < top; ++i) words[i] = readWord(end - kWordOctets * (i + 1), kWordOctets);
-  words[top] = readWord(first, count - kWordOctets * top);
+  for (uint32_t i = 0; i < top; ++i) words[i] = loadWord<std::endian::big, uint32_t>(lower, top - 1 - i);
+  words[top] = 0;
+  for (const uint8_t* octet = first; octet != lower; ++octet) words[top] = words[top] << kBitsPerOctet | *octet;
   return settleSign(x, false);
 }
 
@@ -165,8 +161,8 @@ int writeUnsigned(const Nolix_BigNumber* x, uint8_t* out, uint32_t capacity) {
   if (count > capacity) return Nolix_BN_ErrNoRoom;
   const uint32_t top = x->magnitude.top;
   const uint32_t* const words = x->magnitude.words;
-  for (uint32_t i = 0; i < top; ++i) writeWord(words[i], out + count - kWordOctets * (i + 1), kWordOctets);
-  writeWord(words[top], out, count - kWordOctets * top);
+  for (uint32_t i = count - kWordOctets * top; i-- > 0;) *out++ = static_cast<uint8_t>(words[top] >> kBitsPerOctet * i);
+  for (uint32_t i = 0; i < top; ++i) storeWord<std::endian::big>(out, i, words[top - 1 - i]);
   return static_cast<int>(count);
 }
 
