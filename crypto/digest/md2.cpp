@@ -34,7 +34,7 @@ void mix(const uint8_t* block, Nolix_MD2_Context* context) {
   }
 }
 
-// The RFC's prose assigns to the checksum; its erratum 555 and its test vectors combine by exclusive or.
+// The RFC's prose assigns to the checksum; its errata and its test vectors combine by exclusive or.
 void addToChecksum(const uint8_t* block, uint8_t* checksum) {
   uint8_t last = checksum[kBlockSize - 1];
   for (int i = 0; i < kBlockSize; ++i) last = checksum[i] ^= kSubstitution[block[i] ^ last];
