@@ -4,27 +4,13 @@
 
 #include "crypto/bignum/primality.h"
 #include "tests/crypto/big.h"
+#include "tests/crypto/test_random.h"
 #include "tests/support/bytes.h"
 
 namespace {
 
-// Gives the octets of a script, then seeded random ones.
-struct Source : Nolix_RandomSource {
-  explicit Source(Bytes first = {}) : Nolix_RandomSource{0x030000, 0, fill}, script(std::move(first)) {}
-
-  static void fill(Nolix_RandomSource* source, uint32_t count, uint8_t* out) {
-    auto& self = *static_cast<Source*>(source);
-    std::generate_n(out, count,
-                    [&] { return self.used < self.script.size() ? self.script[self.used++] : self.rest(); });
-  }
-
-  Bytes script;
-  size_t used = 0;
-  std::mt19937 rest{1};
-};
-
 // The prime, or the status where none is found.
-int64_t search(Source source, const char* low, const char* high, const Nolix_PrimeParameters& params) {
+int64_t search(TestRandom source, const char* low, const char* high, const Nolix_PrimeParameters& params) {
   const Bytes from = hex(low), to = hex(high);
   Bytes out(to.size() + 4);
   const int count =
@@ -90,16 +76,16 @@ TEST(PrimeSearch, CountsUpwardFromOneDrawAndStaysInItsRange) {
       {"unknown mode", "", "02", "05", {1, 1, 0, 3, 1}, -2},
   };
   for (const auto& [why, draw, low, high, params, result] : cases) {
-    EXPECT_EQ(search(Source(hex(draw)), low, high, params), result) << why;
+    EXPECT_EQ(search(TestRandom(hex(draw)), low, high, params), result) << why;
   }
 }
 
 TEST(PrimeSearch, GivesUpOnASourceThatIsOfNoUse) {
   const Nolix_PrimeParameters params{0, 1, 0, 0, 1};
-  EXPECT_EQ(search(Source(join({repeat(hex("00 00 00 00 01"), 99), Bytes(5)})), "03", "04", params), 3);
-  EXPECT_EQ(search(Source(repeat(hex("00 00 00 00 01"), 100)), "03", "04", params), -4) << "every draw is too high";
-  EXPECT_EQ(search(Source(Bytes(105)), "03", "04", params), -4) << "every base is zero";
-  Source digest;
+  EXPECT_EQ(search(TestRandom(join({repeat(hex("00 00 00 00 01"), 99), Bytes(5)})), "03", "04", params), 3);
+  EXPECT_EQ(search(TestRandom(repeat(hex("00 00 00 00 01"), 100)), "03", "04", params), -4) << "every draw is too high";
+  EXPECT_EQ(search(TestRandom(Bytes(105)), "03", "04", params), -4) << "every base is zero";
+  TestRandom digest;
   digest.type = 0x010000;
   EXPECT_EQ(search(digest, "03", "04", params), -1);
 }

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 
 #include "crypto/rsa/hash_object.h"
 #include "crypto/rsa/key.h"
 #include "crypto/rsa/primitives.h"
 #include "tests/crypto/digest_families.h"
+#include "tests/crypto/test_random.h"
 
 // The octets that an operation wrote, by its answer.
 inline Bytes firstOf(const Bytes& buffer, int answer) {
@@ -41,20 +41,6 @@ class TestKey {
 
  private:
   Nolix_RSA_KeyContext* context_;
-};
-
-// Hands out its script, and then the same pseudo-random octets on every run.
-struct TestRandom : Nolix_RandomSource {
-  explicit TestRandom(Bytes octets = {}) : Nolix_RandomSource{0x00030000, 0, draw}, script(std::move(octets)) {}
-
-  static void draw(Nolix_RandomSource* source, uint32_t count, uint8_t* out) {
-    auto* self = static_cast<TestRandom*>(source);
-    for (; count > 0; --count) *out++ = self->used < self->script.size() ? self->script[self->used++] : self->engine();
-  }
-
-  Bytes script;
-  size_t used = 0;
-  std::mt19937 engine;
 };
 
 template <size_t index>
