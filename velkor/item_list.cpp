@@ -12,6 +12,23 @@ int failForNode(int* error) {
   return fail(error, family, Method::Append, Reason::NoMemory);
 }
 
+// A stranger decides how many items there are, so they share one block of nodes and one copy of the octets.
+Nolix_Result decodeList(Nolix_Pool* pool, Nolix_ByteString input, ItemList* out) {
+  Nolix_ByteString contents;
+  Nolix_ByteString item;
+  NOLIX_TRY(Nolix_ASN1_DecodeSequenceDER(pool, &input, &contents));
+  int count = 0;
+  for (Nolix_ByteString rest = contents; rest.length > 0; ++count) NOLIX_TRY(viewAny(Mode::DER, pool, &rest, &item));
+  Nolix_ByteStringList* node;
+  NOLIX_TRY(allocate(pool, count, &node));
+  NOLIX_TRY(Nolix_ASN1_CopyBytesToPool(pool, &contents));
+  for (; contents.length > 0; ++node) {
+    NOLIX_TRY(viewAny(Mode::DER, pool, &contents, &node->element));
+    append(out, node);
+  }
+  return Nolix_OK;
+}
+
 }  // namespace
 
 int valueListAppendCopy(Nolix_Pool* pool, const Nolix_ByteString& item, ItemList* list, int* error) {
@@ -25,11 +42,10 @@ int valueListAppendCopy(Nolix_Pool* pool, const Nolix_ByteString& item, ItemList
 int valueListDecodeSequenceOf(Nolix_Pool* pool, const Nolix_ByteString* encoding, ItemList* out, int* error) {
   enum class Reason { NoInput, Refused = 5 };
   if (!encoding) return fail(error, family, Method::Decode, Reason::NoInput);
-  Nolix_ByteString input = *encoding;
-  Nolix_ByteStringList* head;
-  const Nolix_Result status = Nolix_PKIX_DecodeSequenceOfAnyDER(pool, &input, &head);
+  ItemList list{};
+  const Nolix_Result status = decodeList(pool, *encoding, &list);
   if (status == Nolix_ErrNoMemory) return failForNode(error);
-  if (status == Nolix_OK) *out = listOf(head);
+  if (status == Nolix_OK) *out = list;
   return conclude(status, error, family, Method::Decode, Reason::Refused);
 }
 
