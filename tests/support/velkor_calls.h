@@ -71,3 +71,24 @@ int ask(int (*getter)(Object*, Out*, int*), std::type_identity_t<Object*> handle
   EXPECT_TRUE(outcome == kDone || out == Out{});
   return outcome;
 }
+
+// The number that a getter which must succeed gives.
+template <typename Object>
+int numberFrom(int (*getter)(Object*, int*, int*), std::type_identity_t<Object*> handle) {
+  int number = -1;
+  EXPECT_EQ(call(getter, handle, &number), kDone);
+  return number;
+}
+
+inline std::vector<Bytes> itemsOf(const VelkorValueList& head) {
+  std::vector<Bytes> items;
+  for (const VelkorValueList* node = &head; node; node = node->next) items.push_back(bytesOf(*node));
+  return items;
+}
+
+// An export with one pointer argument refuses a null handle first, and a null argument with the next code.
+template <typename Object, typename Argument>
+void expectArgumentCodes(int (*function)(Object*, Argument*, int*), std::type_identity_t<Object*> handle, int first) {
+  EXPECT_EQ(call(function, nullptr, nullptr), first);
+  EXPECT_EQ(call(function, handle, nullptr), first + 1);
+}
