@@ -1,0 +1,140 @@
+#include "quorvane/signer_lookup.h"
+
+#include "asn1/defer.h"
+#include "quorvane/arcs.h"
+#include "quorvane/signed_data.h"
+
+namespace {
+
+constexpr const HashAlgorithm* kV2Algorithms[] = {&kHashSHA512, &kHashSHA384, &kHashSHA256, &kHashSHA1};
+
+// The codes by which the getters of the two attributes, and of an ESSCertID's hash, say that memory ran out. Any other
+// failure of theirs is a statement about the token; this one must not be taken for one.
+bool ranOutOfMemory(Answer answer) {
+  constexpr VelkorErrorCode kAttribute = 0x21010E05, kAttributeV2 = 0x21010E15, kHash = 0x21040500;
+  return answer.code == kAttribute || answer.code == kAttributeV2 || answer.code == kHash;
+}
+
+// For a getter of something without which the token does not name its signer certificate.
+bool isNamed(Answer answer, QuorvaneError* error) {
+  if (ranOutOfMemory(answer)) return report(error, fault::kNoMemory, Nolix_ErrNoMemory);
+  return answer.succeeded || report(error, fault::kNoSigningCertificate, answer.code);
+}
+
+// ESSCertID ::= SEQUENCE { certHash OCTET STRING, issuerSerial IssuerSerial OPTIONAL }
+bool readESSCertID(Nolix_Pool* pool, const VelkorValue* encoding, ESSCertHash* out, QuorvaneError* error) {
+  VelkorESSCertIDObject* id;
+  QUORVANE_CALL(error, VelkorESSCertIDObjectCreate, &id);
+  Defer release{[&] { ask(VelkorESSCertIDObjectDestroy, id); }};
+  QUORVANE_CALL(error, VelkorESSCertIDObjectSetEncodedData, id, encoding);
+  VelkorValue* hash;
+  if (!isNamed(ask(VelkorESSCertIDObjectGetHash, id, &hash), error)) return false;
+  out->algorithm = &kHashSHA1;
+  return keepOctets(pool, octetsOf(hash), &out->octets, error);
+}
+
+bool readHashAlgorithm(VelkorESSCertIDV2Object* id, const HashAlgorithm** out, QuorvaneError* error) {
+  VelkorAlgorithmIdentifier* named;
+  const Answer answer = ask(VelkorESSCertIDV2ObjectGetHashAlgorithm, id, &named);
+  if (answer.absent) {
+    *out = &kHashSHA256;
+    return true;
+  }
+  if (!expect(answer, "ERROR at VelkorESSCertIDV2ObjectGetHashAlgorithm()", error)) return false;
+  for (const HashAlgorithm* algorithm : kV2Algorithms) {
+    *out = algorithm;
+    if (utilEqualLong(oidOf(named), algorithm->id, error)) return true;
+  }
+  return report(error, Kind::Callee, "Unsupport/Invalid Hash Algorithm");
+}
+
+// ESSCertIDv2 ::= SEQUENCE { hashAlgorithm AlgorithmIdentifier DEFAULT {id-sha256}, certHash OCTET STRING,
+//                            issuerSerial IssuerSerial OPTIONAL }
+bool readESSCertIDV2(Nolix_Pool* pool, const VelkorValue* encoding, ESSCertHash* out, QuorvaneError* error) {
+  VelkorESSCertIDV2Object* id;
+  QUORVANE_CALL(error, VelkorESSCertIDV2ObjectCreate, &id);
+  Defer release{[&] { ask(VelkorESSCertIDV2ObjectDestroy, id); }};
+  QUORVANE_CALL(error, VelkorESSCertIDV2ObjectSetEncodedData, id, encoding);
+  VelkorValue* hash;
+  QUORVANE_CALL_AS(error, "VelkorESSCertIDV2ObjectGetHashValue()", VelkorESSCertIDV2ObjectGetHashValue, id, &hash);
+  return readHashAlgorithm(id, &out->algorithm, error) && keepOctets(pool, octetsOf(hash), &out->octets, error);
+}
+
+// One family of VelkorLib loads both attributes, although the texts name two.
+struct AttributeVersion {
+  const char* notCreated;
+  const char* notLoaded;
+  bool (*readIdentifier)(Nolix_Pool*, const VelkorValue*, ESSCertHash*, QuorvaneError*);
+};
+
+constexpr AttributeVersion kV1{"ERROR at VelkorSigningCertificateObjectCreate()",
+                               "ERROR at VelkorSigningCertificateObjectSetEncodedData()", readESSCertID};
+constexpr AttributeVersion kV2{"ERROR at VelkorSigningCertificateV2ObjectCreate()",
+                               "ERROR at VelkorSigningCertificateV2ObjectSetEncodedData()", readESSCertIDV2};
+
+// SigningCertificate ::= SEQUENCE { certs SEQUENCE OF ESSCertID, policies SEQUENCE OF PolicyInformation OPTIONAL }
+bool readAttribute(Nolix_Pool* pool, const AttributeVersion& version, const VelkorValue* encoding, ESSCertHash* out,
+                   QuorvaneError* error) {
+  VelkorSigningCertificateObject* attribute;
+  QUORVANE_CALL_AS(error, version.notCreated, VelkorSigningCertificateObjectCreate, &attribute);
+  Defer release{[&] { ask(VelkorSigningCertificateObjectDestroy, attribute); }};
+  QUORVANE_CALL_AS(error, version.notLoaded, VelkorSigningCertificateObjectSetEncodedData, attribute, encoding);
+  int count;
+  QUORVANE_CALL(error, VelkorSigningCertificateObjectCalESSCertIds, attribute, &count);
+  VelkorValueList* first;
+  return isNamed(ask(VelkorSigningCertificateObjectGetESSCertId, attribute, 0, &first), error) &&
+         version.readIdentifier(pool, asValue(first), out, error);
+}
+
+bool utilCompareCertificateHash(const Nolix_ByteString& certificate, const ESSCertHash& expected,
+                                QuorvaneError* error) {
+  if (expected.algorithm->length != expected.octets.length) return report(error, fault::kCertificateHashLength);
+  HashValue hash;
+  if (!expected.algorithm->hash(certificate, &hash, error)) return false;
+  return equal(hash, expected.octets) || report(error, fault::kCertificateHashOctets);
+}
+
+}  // namespace
+
+bool getESSCertHash(Nolix_Pool* pool, VelkorSignerInfoObject* signerInfo, ESSCertHash* out, QuorvaneError* error) {
+  VelkorValueList* value;
+  Answer answer = ask(VelkorSignerInfoObjectGetSigningCertificate, signerInfo, &value);
+  const bool useV2 = !answer.succeeded && !ranOutOfMemory(answer);
+  if (useV2) answer = ask(VelkorSignerInfoObjectGetSigningCertificateV2, signerInfo, &value);
+  return isNamed(answer, error) && readAttribute(pool, useV2 ? kV2 : kV1, asValue(value), out, error);
+}
+
+bool getSignerCertificate(const QuorvaneObject& verifier, const ESSCertHash& hash, Nolix_ByteString* out,
+                          QuorvaneError* error) {
+  if (!utilFindCertificateByHash(verifier.signedData, hash, out, error)) return false;
+  if (out->length > 0) return true;
+  if (verifier.signerCertificate.length == 0) return report(error, fault::kNoCertificate);
+  *out = verifier.signerCertificate;
+  return utilCompareCertificateHash(*out, hash, error);
+}
+
+bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCertHash& hash, Nolix_ByteString* out,
+                               QuorvaneError* error) {
+  *out = {};
+  int count;
+  QUORVANE_CALL(error, VelkorSignedDataObjectCalCertificates, signedData, &count);
+  for (int index = 0; index < count; ++index) {
+    VelkorCertificateChoices* entry;
+    QUORVANE_CALL(error, VelkorSignedDataObjectGetCertificate, signedData, index, &entry);
+    QuorvaneError mismatch;
+    if (utilCompareCertificateHash(octetsOf(entry), hash, &mismatch)) {
+      *out = octetsOf(entry);
+      break;
+    }
+  }
+  return true;
+}
+
+bool utilFindCertificateByHashDER(Nolix_Pool* pool, const VelkorValue* token, const ESSCertHash& hash,
+                                  Nolix_ByteString* out, QuorvaneError* error) {
+  VelkorSignedDataObject* signedData;
+  if (!loadSignedData(token, &signedData, error)) return false;
+  Defer release{[&] { ask(VelkorSignedDataObjectDestroy, signedData); }};
+  if (!utilFindCertificateByHash(signedData, hash, out, error)) return false;
+  return out->length == 0 || keepOctets(pool, *out, out, error);
+}

@@ -1,0 +1,25 @@
+// Finding the signer certificate by the hash that the token signs for it (RFC 2634 section 5.4, RFC 5035).
+#pragma once
+
+#include "quorvane/hashes.h"
+#include "quorvane/verifier.h"
+
+struct ESSCertHash {
+  Nolix_ByteString octets;
+  const HashAlgorithm* algorithm;
+};
+
+// The hash in the first identifier of the SigningCertificate attribute, else of the SigningCertificateV2 attribute,
+// copied into the pool. Even a success may leave the report of a comparison behind.
+bool getESSCertHash(Nolix_Pool* pool, VelkorSignerInfoObject* signerInfo, ESSCertHash* out, QuorvaneError* error);
+
+// The first certificate of the token that has this hash, else the caller's. It belongs to the verifier.
+bool getSignerCertificate(const QuorvaneObject& verifier, const ESSCertHash& hash, Nolix_ByteString* out,
+                          QuorvaneError* error);
+
+// The search in a token alone; `out` is empty when no certificate has the hash. What is found belongs to the handle,
+// or is copied into the pool.
+bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCertHash& hash, Nolix_ByteString* out,
+                               QuorvaneError* error);
+bool utilFindCertificateByHashDER(Nolix_Pool* pool, const VelkorValue* token, const ESSCertHash& hash,
+                                  Nolix_ByteString* out, QuorvaneError* error);
