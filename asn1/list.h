@@ -44,6 +44,13 @@ Nolix_Result appendCopy(Nolix_Pool* pool, List<Node>* list, const Node& node) {
   return Nolix_OK;
 }
 
+// Takes back what was appended since `earlier` was copied from the list.
+template <typename Node>
+void revert(List<Node>* list, const List<Node>& earlier) {
+  *list = earlier;
+  if (list->last) list->last->next = nullptr;
+}
+
 // Null when the list has no such index.
 template <typename Node>
 Node* nodeAt(List<Node>* list, int index) {

@@ -850,9 +850,83 @@ VELKOR_API int VelkorSignaturePolicyIdentifierObjectSetSigPolicyImplied(VelkorSi
 VELKOR_API int VelkorSignaturePolicyIdentifierObjectGetSigPolicyImplied(VelkorSignaturePolicyIdentifierObject* handle,
                                                                         int* implied, int* error);
 
-/* ---- GeneralName ------------------------------------------------------------------------------------------------ */
+/* ---- GeneralName ---------------------------------------------------------------------------------------------------
+ * One GeneralName (RFC 5280 section 4.2.1.6). Its type is the number of its tag plus 1, and its value is
+ *   2 rfc822Name, 3 dNSName, 7 uniformResourceIdentifier, 8 iPAddress: the contents octets;
+ *   4 x400Address, 5 directoryName: the whole ORAddress or Name, with the first octet 0x30.
+ * 1 otherName, 6 ediPartyName and 9 registeredID can be loaded and written back, but neither set nor read. */
 
-/* ---- Name ------------------------------------------------------------------------------------------------------- */
+typedef struct VelkorGeneralNameObject VelkorGeneralNameObject;
+
+/* Makes an empty handle, which you destroy. 0x210600: 00 out NULL or no memory. */
+VELKOR_API int VelkorGeneralNameObjectCreate(VelkorGeneralNameObject** out, int* error);
+
+/* Releases the handle and all that it handed out. 0x210601: 00 handle NULL. */
+VELKOR_API int VelkorGeneralNameObjectDestroy(VelkorGeneralNameObject* handle, int* error);
+
+/* Loads a DER GeneralName; octets behind it are refused.
+ * 0x210602: 00 handle NULL, 01 der NULL, 02 not such an element, 03 no memory. */
+VELKOR_API int VelkorGeneralNameObjectSetEncodedData(VelkorGeneralNameObject* handle, const VelkorValue* der,
+                                                     int* error);
+
+/* Hands out the value in DER, valid only until the next call of this function on the handle. A directoryName is first
+ * rewritten as DER where the handle holds it, so one that GetGeneralName handed out may change: ask for it again.
+ * 0x210603: 00 handle NULL, 01 out NULL, 04 not set, 03 no memory for the record, 02 an x400Address is not exactly one
+ * element, a directoryName is no Name, or no memory. */
+VELKOR_API int VelkorGeneralNameObjectGetEncodedData(VelkorGeneralNameObject* handle, VelkorValue** out, int* error);
+
+/* Sets the type and a copy of the value, which is checked only when it is encoded.
+ * 0x210604: 00 handle NULL, 01 value NULL, 02 type negative or above 9, 03 type 0, 1, 6 or 9, 04 no memory. */
+VELKOR_API int VelkorGeneralNameObjectSetGeneralName(VelkorGeneralNameObject* handle, int type,
+                                                     const VelkorValue* value, int* error);
+
+/* Hands out the type and the value. A value that was loaded is valid only until the next load that succeeds.
+ * 0x210605: 00 handle NULL, 01 value NULL, 02 type NULL, 03 not set, 04 the type is 1, 6 or 9, 05 no memory. */
+VELKOR_API int VelkorGeneralNameObjectGetGeneralName(VelkorGeneralNameObject* handle, int* type, VelkorValue** value,
+                                                     int* error);
+
+/* ---- Name ----------------------------------------------------------------------------------------------------------
+ * A distinguished name (RFC 5280 section 4.1.2.4). As a text it is a row of components KEYWORD=value, the last RDN
+ * first, as in "CN=Ann;O=Example;C=JP". The keywords, with the octets that a value set from a text may have:
+ *   C (exactly 2);  CN, SN, O, OU, TITLE (64);  L, ST, STREET (128);  EM, the e-mail address (255).
+ * A text is taken octet by octet and never converted, whatever the code page: the second octet of a double-byte
+ * character counts as the ASCII letter or backslash that it equals. */
+
+typedef struct VelkorNameObject VelkorNameObject;
+
+/* Makes an empty handle, which you destroy. 0x210700: 00 out NULL or no memory. */
+VELKOR_API int VelkorNameObjectCreate(VelkorNameObject** out, int* error);
+
+/* Releases the handle and all that it handed out. 0x210701: 00 handle NULL. */
+VELKOR_API int VelkorNameObjectDestroy(VelkorNameObject* handle, int* error);
+
+/* Loads a DER Name; octets behind it are refused.
+ * 0x210702: 00 handle NULL, 01 der NULL, 02 not such an element, 04 no memory. */
+VELKOR_API int VelkorNameObjectSetEncodedData(VelkorNameObject* handle, const VelkorValue* der, int* error);
+
+/* Hands out the value in DER, with the attributes of each RDN sorted.
+ * 0x210703: 00 handle NULL, 01 out NULL, 03 not set, 02 encoding failed, 04 no memory for the copy. */
+VELKOR_API int VelkorNameObjectGetEncodedData(VelkorNameObject* handle, VelkorValue** out, int* error);
+
+/* Appends one RDN for each component, from the last to the first, behind the RDNs that the handle already holds: it
+ * does not replace them. A call that fails adds none.
+ * Components end at "," or ";", but not between double quotes or right after a backslash. A keyword may be in either
+ * case and have spaces behind it; characters before it are skipped, but an ASCII letter there is refused. The value is
+ * all that follows the first "=", with its spaces, quotes and backslashes. It is stored unchecked as a
+ * PrintableString, for EM as an IA5String.
+ * 0x210704: 00 handle NULL, 01 text NULL, 02 text longer than INT_MAX. 0x210703: 04 no memory.
+ * 0x210F0A: 00 a separator follows a double quote that is never closed.
+ * 0x210F0B: 00 a component without "=", known keyword or value, 01 no memory.
+ * 0x210F0C: 01 a "." before the "=" (a dotted identifier), 00 a value of the wrong length, 00 or 02 no memory. */
+VELKOR_API int VelkorNameObjectSetDNString(VelkorNameObject* handle, const char* text, int* error);
+
+/* Hands out the text, with one component for each attribute, joined by ";". A Name without RDNs gives "". Values are
+ * the stored octets of any string type and are not escaped, so one with a separator or a double quote in it may read
+ * back as another name: never compare names by their text.
+ * 0x210705: 00 handle NULL, 01 out NULL, 02 not set.
+ * 0x210702: 03 a value is not a string of its attribute's type, 03 or 04 no memory.
+ * 0x210F0D: 01 an attribute has no keyword, or its value holds a zero octet, 02 no memory. */
+VELKOR_API int VelkorNameObjectGetDNString(VelkorNameObject* handle, char** out, int* error);
 
 /* ---- Util ------------------------------------------------------------------------------------------------------- */
 

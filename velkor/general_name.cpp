@@ -1,0 +1,95 @@
+// GeneralName ::= CHOICE { otherName [0], rfc822Name [1], ..., registeredID [8] }
+#include "structures/general_name.h"
+
+#include "velkor/field.h"
+
+struct VelkorGeneralNameObject {
+  static constexpr Family family = Family::GeneralName;
+  Nolix_Pool* pool;
+  Nolix_X509_GeneralNameObject* object;
+  Field<Nolix_X509_GeneralName> name;
+};
+
+namespace {
+
+using Handle = VelkorGeneralNameObject;
+using Choice = GeneralNameChoice;
+constexpr Family family = Handle::family;
+
+enum class Method { Create, Destroy, SetEncodedData, GetEncodedData, SetGeneralName, GetGeneralName };
+
+Nolix_Result createParts(Handle* handle) { return Nolix_X509_GeneralNameObjectCreate(&handle->object); }
+Nolix_Result destroyParts(Handle* handle) { return Nolix_X509_GeneralNameObjectDestroy(handle->object); }
+
+// Only these alternatives fit a VelkorValue.
+constexpr bool isHeldAsOctets(Choice choice) {
+  return choice == Choice::RFC822Name || choice == Choice::DNSName || choice == Choice::X400Address ||
+         choice == Choice::DirectoryName || choice == Choice::UniformResourceIdentifier || choice == Choice::IPAddress;
+}
+
+}  // namespace
+
+int VelkorGeneralNameObjectCreate(Handle** out, int* error) {
+  return createHandle(out, error, createParts, destroyParts);
+}
+
+int VelkorGeneralNameObjectDestroy(Handle* handle, int* error) { return destroyHandle(handle, error, destroyParts); }
+
+int VelkorGeneralNameObjectSetEncodedData(Handle* handle, const VelkorValue* der, int* error) {
+  enum class Reason { NoHandle, NoInput, Refused, NoMemory };
+  constexpr Method method = Method::SetEncodedData;
+  if (!error) return kFailure;
+  if (!handle) return fail(error, family, method, Reason::NoHandle);
+  if (!isReadable(der)) return fail(error, family, method, Reason::NoInput);
+  const Nolix_Result status = Nolix_X509_GeneralNameObjectDecodeDER(handle->object, internal(der), &handle->name.value);
+  if (status == Nolix_OK) handle->name.set = true;
+  return conclude(status, error, family, method, status == Nolix_ErrNoMemory ? Reason::NoMemory : Reason::Refused);
+}
+
+int VelkorGeneralNameObjectGetEncodedData(Handle* handle, VelkorValue** out, int* error) {
+  enum class Reason { NoHandle, NoOut, Refused, NoMemory, NotSet };
+  constexpr Method method = Method::GetEncodedData;
+  if (!error) return kFailure;
+  if (!handle) return fail(error, family, method, Reason::NoHandle);
+  if (!out) return fail(error, family, method, Reason::NoOut);
+  if (!handle->name.set) return fail(error, family, method, Reason::NotSet);
+  Nolix_ByteString* encoding;
+  if (allocate(handle->pool, &encoding) != Nolix_OK) return fail(error, family, method, Reason::NoMemory);
+  if (Nolix_X509_GeneralNameObjectEncodeDER(handle->object, &handle->name.value, encoding) != Nolix_OK) {
+    Nolix_Pool_Free(handle->pool, encoding);
+    return fail(error, family, method, Reason::Refused);
+  }
+  handOutOwn(encoding, out);
+  return kSuccess;
+}
+
+int VelkorGeneralNameObjectSetGeneralName(Handle* handle, int type, const VelkorValue* value, int* error) {
+  enum class Reason { NoHandle, NoValue, BadType, NotSettable, NoMemory };
+  constexpr Method method = Method::SetGeneralName;
+  if (!error) return kFailure;
+  if (!handle) return fail(error, family, method, Reason::NoHandle);
+  if (!isReadable(value)) return fail(error, family, method, Reason::NoValue);
+  Nolix_X509_GeneralName name{.choice = static_cast<Choice>(type), .octets = {}};
+  if (name.choice < Choice::None || name.choice > Choice::RegisteredID)
+    return fail(error, family, method, Reason::BadType);
+  if (!isHeldAsOctets(name.choice)) return fail(error, family, method, Reason::NotSettable);
+  if (copyValue(handle->pool, internal(value), &name.octets) != Nolix_OK)
+    return fail(error, family, method, Reason::NoMemory);
+  handle->name = {name, true};
+  return kSuccess;
+}
+
+int VelkorGeneralNameObjectGetGeneralName(Handle* handle, int* type, VelkorValue** value, int* error) {
+  enum class Reason { NoHandle, NoValue, NoType, NotSet, NotReadable, NoMemory };
+  constexpr Method method = Method::GetGeneralName;
+  if (!error) return kFailure;
+  if (!handle) return fail(error, family, method, Reason::NoHandle);
+  if (!value) return fail(error, family, method, Reason::NoValue);
+  if (!type) return fail(error, family, method, Reason::NoType);
+  const auto& [name, set] = handle->name;
+  if (!set) return fail(error, family, method, Reason::NotSet);
+  if (!isHeldAsOctets(name.choice)) return fail(error, family, method, Reason::NotReadable);
+  if (handOut(handle->pool, name.octets, value) != Nolix_OK) return fail(error, family, method, Reason::NoMemory);
+  *type = static_cast<int>(name.choice);
+  return kSuccess;
+}
