@@ -67,6 +67,7 @@ function(add_deliverable name component)
   else()
     # The 128-bit division is a call into the compiler's own library.
     target_link_options(${name} PRIVATE -static-libgcc LINKER:--as-needed,-z,now,-z,relro,-Bsymbolic)
+    target_link_options(${name} PRIVATE LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map)
   endif()
 
   install(TARGETS ${name} EXPORT Velkor INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
