@@ -10,8 +10,8 @@ inline constexpr int kStatusFailed = -1;
 bool verifyMessageImprint(const QuorvaneObject& verifier, const Nolix_ByteString& data, int* result,
                           QuorvaneError* error);
 
-bool verifySignature(const QuorvaneObject& verifier, QuorvaneVerifyResult* result, QuorvaneError* error);
+bool verifySignature(QuorvaneObject* verifier, QuorvaneVerifyResult* result, QuorvaneError* error);
 
 enum class Findings { First = 1, All };
 
-bool verifyTSTInfo(const QuorvaneObject& verifier, Findings wanted, QuorvaneVerifyResult* result, QuorvaneError* error);
+bool verifyTSTInfo(QuorvaneObject* verifier, Findings wanted, QuorvaneVerifyResult* result, QuorvaneError* error);

@@ -52,17 +52,17 @@ int QuorvaneObjectVerifyMessageImprint(QuorvaneObject* verifier, const VelkorVal
 }
 
 int QuorvaneObjectVerifySignature(QuorvaneObject* verifier, QuorvaneVerifyResult* result, QuorvaneError* error) {
-  return hasVerifier(verifier, error) && hasResult(result, error) && verifySignature(*verifier, result, error);
+  return hasVerifier(verifier, error) && hasResult(result, error) && verifySignature(verifier, result, error);
 }
 
 int QuorvaneObjectVerifyTSTInfo(QuorvaneObject* verifier, QuorvaneVerifyResult* result, QuorvaneError* error) {
   return hasVerifier(verifier, error) && hasResult(result, error) &&
-         verifyTSTInfo(*verifier, Findings::First, result, error);
+         verifyTSTInfo(verifier, Findings::First, result, error);
 }
 
 int QuorvaneObjectVerifyTSTInfoByForce(QuorvaneObject* verifier, QuorvaneVerifyResult* result, QuorvaneError* error) {
   return hasVerifier(verifier, error) && hasResult(result, error) &&
-         verifyTSTInfo(*verifier, Findings::All, result, error);
+         verifyTSTInfo(verifier, Findings::All, result, error);
 }
 
 int QuorvaneObjectVerifySignerCertificate(QuorvaneObject* verifier, QuorvaneVerifyResult* result,

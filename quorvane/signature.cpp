@@ -81,17 +81,17 @@ bool concludeOn(Kind kind, Reason reason, const QuorvaneError& failure, Quorvane
   return true;
 }
 
-bool verifySigner(const QuorvaneObject& verifier, VelkorSignerInfoObject* signerInfo, QuorvaneVerifyResult* result,
+bool verifySigner(QuorvaneObject* verifier, VelkorSignerInfoObject* signerInfo, QuorvaneVerifyResult* result,
                   QuorvaneError* error) {
   VelkorValue* eContent;
-  if (!getContents(verifier.signedData, &eContent, error)) return false;
+  if (!getContents(verifier->signedData, &eContent, error)) return false;
   SignatureFields fields;
   QUORVANE_CALL(error, VelkorSignerInfoObjectGetDigestAlgorithm, signerInfo, &fields.digestAlgorithm);
   if (!verifyMessageDigestAttribute(signerInfo, eContent, fields.digestAlgorithm, error))
     return concludeOn(Kind::MessageDigest, Reason::MessageDigest, *error, result);
 
   ESSCertHash hash;
-  if (!getESSCertHash(verifier.pool, signerInfo, &hash, error)) return false;
+  if (!getESSCertHash(verifier->pool, signerInfo, &hash, error)) return false;
   DecodedCertificate certificate{};
   Defer release{[&] { discard(certificate); }};
   if (!getSignerCertificate(verifier, hash, &certificate.encoding, error)) return false;
@@ -103,18 +103,18 @@ bool verifySigner(const QuorvaneObject& verifier, VelkorSignerInfoObject* signer
                        "ERROR at Nolix_X509_CertObjectDecodeBER", error))
     return false;
   QuorvaneError scratch;
-  return verifyRSASignature(verifier.pool, fields, certificate.tbs.subjectPublicKeyInfo, &scratch) ||
+  return verifyRSASignature(verifier->pool, fields, certificate.tbs.subjectPublicKeyInfo, &scratch) ||
          concludeOn(Kind::Signature, Reason::Signature, scratch, result) || report(error, scratch);
 }
 
 }  // namespace
 
-bool verifySignature(const QuorvaneObject& verifier, QuorvaneVerifyResult* result, QuorvaneError* error) {
+bool verifySignature(QuorvaneObject* verifier, QuorvaneVerifyResult* result, QuorvaneError* error) {
   *result = {kStatusPassed, 0};
-  if (!verifier.signedData) return report(error, fault::kNoToken);
+  if (!verifier->signedData) return report(error, fault::kNoToken);
   VelkorSignerInfoObject* signerInfo;
   QuorvaneError scratch;
-  if (!getSingleSignerInfo(verifier.signedData, &signerInfo, &scratch))
+  if (!getSingleSignerInfo(verifier->signedData, &signerInfo, &scratch))
     return concludeOn(Kind::SignerCount, Reason::SignerCount, scratch, result) || report(error, scratch);
   Defer release{[&] { ask(VelkorSignerInfoObjectDestroy, signerInfo); }};
   return verifySigner(verifier, signerInfo, result, error);

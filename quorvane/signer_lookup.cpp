@@ -104,13 +104,13 @@ bool getESSCertHash(Nolix_Pool* pool, VelkorSignerInfoObject* signerInfo, ESSCer
   return isNamed(answer, error) && readAttribute(pool, useV2 ? kV2 : kV1, asValue(value), out, error);
 }
 
-bool getSignerCertificate(const QuorvaneObject& verifier, const ESSCertHash& hash, Nolix_ByteString* out,
+bool getSignerCertificate(QuorvaneObject* verifier, const ESSCertHash& hash, Nolix_ByteString* out,
                           QuorvaneError* error) {
-  if (!utilFindCertificateByHash(verifier.signedData, hash, out, error)) return false;
-  if (out->length > 0) return true;
-  if (verifier.signerCertificate.length == 0) return report(error, fault::kNoCertificate);
-  *out = verifier.signerCertificate;
-  return utilCompareCertificateHash(*out, hash, error);
+  Nolix_ByteString* inToken = &verifier->signerInToken;
+  if (inToken->length == 0 && !utilFindCertificateByHash(verifier->signedData, hash, inToken, error)) return false;
+  *out = inToken->length > 0 ? *inToken : verifier->signerCertificate;
+  if (out->length == 0) return report(error, fault::kNoCertificate);
+  return inToken->length > 0 || utilCompareCertificateHash(*out, hash, error);
 }
 
 bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCertHash& hash, Nolix_ByteString* out,

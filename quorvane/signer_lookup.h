@@ -13,8 +13,8 @@ struct ESSCertHash {
 // copied into the pool. Even a success may leave the report of a comparison behind.
 bool getESSCertHash(Nolix_Pool* pool, VelkorSignerInfoObject* signerInfo, ESSCertHash* out, QuorvaneError* error);
 
-// The first certificate of the token that has this hash, else the caller's. It belongs to the verifier.
-bool getSignerCertificate(const QuorvaneObject& verifier, const ESSCertHash& hash, Nolix_ByteString* out,
+// The first certificate of the token that has the token's hash, else the caller's. It belongs to the verifier.
+bool getSignerCertificate(QuorvaneObject* verifier, const ESSCertHash& hash, Nolix_ByteString* out,
                           QuorvaneError* error);
 
 // The search in a token alone; `out` is empty when no certificate has the hash. What is found belongs to the handle,

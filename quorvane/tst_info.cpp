@@ -77,35 +77,39 @@ bool verifyTSTInfoVersion(PrandelHandle tstInfo, QuorvaneError* error) {
   return version == kTSTInfoVersion || report(error, fault::kVersion);
 }
 
+bool findSigner(QuorvaneObject* verifier, Nolix_ByteString* out, QuorvaneError* error) {
+  // The token never changes, so the steps that led to one of its certificates would lead there again.
+  *out = verifier->signerInToken;
+  if (out->length > 0) return true;
+  VelkorSignerInfoObject* signerInfo;
+  if (!getSingleSignerInfo(verifier->signedData, &signerInfo, error)) return false;
+  Defer release{[&] { ask(VelkorSignerInfoObjectDestroy, signerInfo); }};
+  ESSCertHash hash;
+  return getESSCertHash(verifier->pool, signerInfo, &hash, error) && getSignerCertificate(verifier, hash, out, error);
+}
+
 // False after a fatal failure.
-bool examine(const QuorvaneObject& verifier, Examination* examination) {
+bool examine(QuorvaneObject* verifier, Examination* examination) {
   QuorvaneError* failure = &examination->failure;
-  if (!verifyTSTInfoVersion(verifier.tstInfo, failure) && !noteFinding(examination, Step::Version)) return false;
+  if (!verifyTSTInfoVersion(verifier->tstInfo, failure) && !noteFinding(examination, Step::Version)) return false;
   if (hasEnough(*examination)) return true;
 
-  VelkorSignerInfoObject* signerInfo;
-  if (!getSingleSignerInfo(verifier.signedData, &signerInfo, failure)) return false;
-  Defer releaseSignerInfo{[&] { ask(VelkorSignerInfoObjectDestroy, signerInfo); }};
-  ESSCertHash hash;
   DecodedCertificate certificate{};
-  Defer releaseCertificate{[&] { discard(certificate); }};
-  if (!getESSCertHash(verifier.pool, signerInfo, &hash, failure) ||
-      !getSignerCertificate(verifier, hash, &certificate.encoding, failure))
-    return noteFinding(examination, Step::Certificate);
+  Defer release{[&] { discard(certificate); }};
+  if (!findSigner(verifier, &certificate.encoding, failure)) return noteFinding(examination, Step::Certificate);
 
   if (!verifyKeyUsage(&certificate, failure) && !noteFinding(examination, Step::KeyUsage)) return false;
   if (hasEnough(*examination)) return true;
   if (!verifyExtKeyUsage(&certificate, failure) && !noteFinding(examination, Step::ExtKeyUsage)) return false;
-  if (hasEnough(*examination) || verifier.crlVerify != kCRLVerifyOn) return true;
-  return verifyNotRevoked(verifier, &certificate, failure) || noteFinding(examination, Step::Revocation);
+  if (hasEnough(*examination) || verifier->crlVerify != kCRLVerifyOn) return true;
+  return verifyNotRevoked(*verifier, &certificate, failure) || noteFinding(examination, Step::Revocation);
 }
 
 }  // namespace
 
-bool verifyTSTInfo(const QuorvaneObject& verifier, Findings wanted, QuorvaneVerifyResult* result,
-                   QuorvaneError* error) {
-  if (!verifier.signedData) return report(error, fault::kNoToken);
-  if (!verifier.tstInfo) return report(error, fault::kNoTSTInfo);
+bool verifyTSTInfo(QuorvaneObject* verifier, Findings wanted, QuorvaneVerifyResult* result, QuorvaneError* error) {
+  if (!verifier->signedData) return report(error, fault::kNoToken);
+  if (!verifier->tstInfo) return report(error, fault::kNoTSTInfo);
   *result = {kStatusPassed, 0};
   Examination examination{wanted, 0, {}};
   if (!examine(verifier, &examination)) return report(error, examination.failure);

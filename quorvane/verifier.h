@@ -14,6 +14,7 @@ struct QuorvaneObject {
   DecodedCRL crl;                      // the caller's, which may be huge and so is decoded only when it is set
   Nolix_Pool* pool;
   int crlVerify;
+  Nolix_ByteString signerInToken;  // the signer certificate, once a check has found it in the token
 };
 
 bool createVerifier(QuorvaneObject** out, QuorvaneError* error);
