@@ -239,7 +239,8 @@ VELKOR_API int VelkorSignedDataObjectGetSignerInfo(VelkorSignedDataObject* handl
 
 /* Makes a new handle, which you destroy, with copies of this one's fields and of the given list in place of its
  * SignerInfos. An empty certificates or crls field is left out.
- * 0x210009: 00 handle NULL, 01 signerInfos NULL, 00 out NULL, 00 version or encapContentInfo not set, 04 no memory. */
+ * 0x210009: 00 handle NULL, 01 signerInfos NULL, 00 out NULL, 00 version or encapContentInfo not set, 04 or 00 no
+ * memory. */
 VELKOR_API int VelkorSignedDataObjectExtSetSignerInfos(VelkorSignedDataObject* handle,
                                                        const VelkorValueList* signerInfos, VelkorSignedDataObject** out,
                                                        int* error);
@@ -361,7 +362,7 @@ VELKOR_API int VelkorSignerInfoObjectGetUnsignedAttr(VelkorSignerInfoObject* han
 /* Makes a new handle, which you destroy, with copies of this one's fields and of the given list in place of its
  * unsigned attributes.
  * 0x21010F: 00 handle NULL, 01 unsignedAttrs NULL or one of them incomplete, 00 out NULL, 00 a field is not set or a
- * signed attribute has no value, 02 no memory; 0x21010000 when the new handle cannot be made. */
+ * signed attribute has no value, 02 or 00 no memory; 0x21010000 when the new handle cannot be made. */
 VELKOR_API int VelkorSignerInfoObjectExtSetUnsignedAttrs(VelkorSignerInfoObject* handle,
                                                          const VelkorAttribute* unsignedAttrs,
                                                          VelkorSignerInfoObject** out, int* error);
