@@ -80,7 +80,7 @@ Nolix_Result skipBoolean(Nolix_ByteString* input) {
 Nolix_Result decodeVersion(Nolix_Pool* pool, Nolix_ByteString* input, int* out) {
   if (Nolix_ASN1_DecodeIntegerDER(pool, input, out) == Nolix_OK) return Nolix_OK;
   Nolix_ByteString large;
-  NOLIX_TRY(Nolix_ASN1_DecodeBigIntegerDER(pool, input, &large));
+  NOLIX_TRY(decode<view::BigInteger>(Mode::DER, pool, input, &large));
   *out = isNegative(large.data[0]) ? INT_MIN : INT_MAX;
   return Nolix_OK;
 }
