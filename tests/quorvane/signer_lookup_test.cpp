@@ -1,0 +1,118 @@
+// Finding the signer's certificate by its hash, which the signature check and the TSTInfo checks both do.
+#include "tests/quorvane/verifier.h"
+
+namespace {
+
+// Fails the signature check and the key usage check, were it taken for the signer.
+Bytes stranger() { return build::certificate({.publicKey = build::rsaKey(96), .extensions = {}}); }
+
+Bytes essV1(const Bytes& certificate) {
+  return build::signingCertificate(build::essValue(build::digestOf(Digest::SHA1, certificate)));
+}
+
+Bytes essV2(Digest digest, const Bytes& certificate = build::certificate()) {
+  return build::signingCertificateV2(build::essValue(build::digestOf(digest, certificate), build::algorithm(digest)));
+}
+
+Bytes identifierOf(const Bytes& certificate) {
+  return sequence({element(0x04, {build::digestOf(Digest::SHA256, certificate)})});
+}
+
+TEST(SignerLookup, FindsTheCertificateThatTheAttributeNames) {
+  const Bytes signer = build::certificate();
+  const Bytes twoIdentifiers = sequence({sequence({identifierOf(signer), identifierOf(stranger())})});
+  const Bytes both = join({stranger(), signer});
+  const std::tuple<const char*, build::Token, Bytes> cases[] = {
+      {"the third of three", {.certificates = join({hex("30 00"), both})}, {}},
+      {"ESSCertID", {.essAttributes = essV1(signer)}, {}},
+      {"ESSCertID before ESSCertIDv2",
+       {.certificates = both, .essAttributes = join({essV1(signer), essV2(Digest::SHA256, stranger())})},
+       {}},
+      {"ESSCertIDv2 when the older attribute is there twice", {.otherAttributes = repeat(essV1(stranger()), 2)}, {}},
+      {"the first identifier",
+       {.certificates = both, .essAttributes = build::signingCertificateV2(twoIdentifiers)},
+       {}},
+      {"the token's before the caller's", {}, stranger()},
+      {"the caller's when the token has none", {.certificates = Bytes{}}, signer},
+      {"the caller's when the token has others", {.certificates = stranger()}, signer},
+  };
+  for (const auto& [why, token, fallback] : cases) {
+    const Verifier verifier(build::token(token), build::crl(), fallback);
+    EXPECT_EQ(verifier.signature().verdict(), kPassed) << why;
+    EXPECT_EQ(verifier.findings().verdict(), kPassed) << why;
+  }
+}
+
+TEST(SignerLookup, EachHashAlgorithmWorksAndOnlyTheSignatureCheckShowsThoseTriedBeforeIt) {
+  const Outcome otherArcs{1, 0x2000000, 0, "ERROR at utilEqualLong() long[] is not equal"};
+  const std::pair<Digest, Outcome> cases[] = {
+      {Digest::SHA512, kQuietSuccess},
+      {Digest::SHA384, otherArcs},
+      {Digest::SHA256, otherArcs},
+      {Digest::SHA1, {1, 0x2000000, 0, "ERROR at utilEqualLong() Compare Length is not equal"}},
+  };
+  for (const auto& [digest, expected] : cases) {
+    const Verifier verifier(build::token({.essAttributes = essV2(digest)}));
+    EXPECT_EQ(verifier.signature().verdict(), kPassed);
+    EXPECT_EQ(verifier.signature().outcome, expected);
+    EXPECT_EQ(verifier.findings().verdict(), kPassed);
+    EXPECT_EQ(verifier.findings().outcome, kQuietSuccess);
+  }
+}
+
+TEST(SignerLookup, NoIdentifierIsAFindingButFailsTheSignatureCall) {
+  const std::tuple<const char*, Bytes, int> cases[] = {
+      {"no attribute", {}, 0},
+      {"the older attribute twice", repeat(essV1(build::certificate()), 2), 0},
+      {"the newer attribute twice", repeat(essV2(Digest::SHA256), 2), 0x21010E14},
+      {"no ESSCertID", build::signingCertificate(hex("30 02 30 00")), 0x21030702},
+      {"no ESSCertIDv2", build::signingCertificateV2(hex("30 02 30 00")), 0x21030702},
+  };
+  for (const auto& [why, attributes, detail] : cases) {
+    const Verifier verifier(build::token({.essAttributes = attributes}));
+    EXPECT_EQ(verifier.signature().verdict(), "error 0x70000") << why;
+    EXPECT_EQ(verifier.signature().outcome.detail, detail) << why;
+    EXPECT_EQ(verifier.findings().verdict(), "-1 0x10") << why;
+  }
+}
+
+TEST(SignerLookup, TheCallersCertificateMustMatchToo) {
+  const Bytes hash = build::digestOf(Digest::SHA256, build::certificate());
+  const Bytes shortHash = build::signingCertificateV2(build::essValue(Bytes(hash.begin(), hash.end() - 1)));
+  const std::pair<build::Token, Bytes> cases[] = {
+      {{.certificates = Bytes{}}, stranger()},
+      {{.essAttributes = shortHash}, build::certificate()},
+      {{.essAttributes = build::signingCertificateV2(build::essValue({}))}, build::certificate()},
+  };
+  for (const auto& [token, fallback] : cases) {
+    const Verifier verifier(build::token(token));
+    EXPECT_EQ(verifier.signature().verdict(), "error 0x80000");
+    EXPECT_EQ(verifier.findings().verdict(), "error 0x80000");
+    EXPECT_EQ(verifier.setCertificate(fallback), kQuietSuccess);
+    EXPECT_EQ(verifier.signature().verdict(), "error 0xf0000");
+    EXPECT_EQ(verifier.findings().verdict(), "-1 0x20");
+  }
+}
+
+TEST(SignerLookup, AnUnreadableAttributeFailsEveryCall) {
+  const Bytes noHash = hex("30 04 30 02 30 00");
+  const std::pair<Bytes, Outcome> cases[] = {
+      {build::signingCertificate(hex("30 00")),
+       calleeFailure(0x21030202, "ERROR at VelkorSigningCertificateObjectSetEncodedData()")},
+      {build::signingCertificateV2(hex("30 00")),
+       calleeFailure(0x21030202, "ERROR at VelkorSigningCertificateV2ObjectSetEncodedData()")},
+      {build::signingCertificate(noHash), calleeFailure(0x21040202, "ERROR at VelkorESSCertIDObjectSetEncodedData()")},
+      {build::signingCertificateV2(noHash),
+       calleeFailure(0x21041202, "ERROR at VelkorESSCertIDV2ObjectSetEncodedData()")},
+      {build::signingCertificateV2(build::essValue(hex("00"), sha224())),
+       calleeFailure(0, "Unsupport/Invalid Hash Algorithm")},
+      {essV2(Digest::MD5), calleeFailure(0, "Unsupport/Invalid Hash Algorithm")},
+  };
+  for (const auto& [attribute, expected] : cases) {
+    const Verifier verifier(build::token({.essAttributes = attribute}));
+    EXPECT_EQ(verifier.signature().outcome, expected);
+    EXPECT_EQ(verifier.findings().outcome, expected);
+  }
+}
+
+}  // namespace
