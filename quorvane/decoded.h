@@ -43,7 +43,7 @@ struct DecodedCRL {
   Nolix_TBSCertList tbs;
 };
 
-// Replaces what `out` held, even after a failure.
+// `out` may be used again, even after a failure.
 bool loadCRL(const Nolix_ByteString& encoding, DecodedCRL* out, QuorvaneError* error);
 
 void discard(const DecodedExtensions& extensions);

@@ -1,0 +1,87 @@
+// The verifier's routines, and the texts, that no export reaches.
+#include <climits>
+
+#include "quorvane/arcs.h"
+#include "quorvane/revocation.h"
+#include "quorvane/signer_lookup.h"
+#include "tests/support/pool.h"
+#include "tests/support/token_builder.h"
+
+namespace {
+
+using build::Digest;
+
+TEST(SearchInAnEncoding, FindsACertificateThatOutlivesTheToken) {
+  const TestPool pool;
+  const Bytes wanted = build::certificate(), other = build::certificate({.issuer = build::name("Other")});
+  const Bytes digest = build::digestOf(Digest::SHA384, wanted);
+  const auto search = [&](const Bytes& certificates) {
+    const Bytes token = build::token({.certificates = certificates});
+    const auto value = viewOf<VelkorValue>(token);
+    Nolix_ByteString found;
+    QuorvaneError error;
+    EXPECT_TRUE(utilFindCertificateByHashDER(pool, &value, {cursorOver(digest), &kHashSHA384}, &found, &error));
+    return bytesOf(found);
+  };
+  EXPECT_EQ(search(join({other, wanted})), wanted);
+  EXPECT_EQ(search(other), Bytes{});
+}
+
+TEST(SearchInAnEncoding, FindsACRLThatOutlivesTheToken) {
+  const Bytes token = build::token({.crls = join({sequence({}), build::crl(), build::crl({}, build::name("Other"))})});
+  const auto value = viewOf<VelkorValue>(token);
+  const auto issuerFound = [&](const Bytes& issuer) {
+    DecodedCRL found;
+    QuorvaneError error;
+    EXPECT_TRUE(utilFindCRLByIssuerDER(&value, cursorOver(issuer), &found, &error));
+    const Defer release{[&] { discard(found); }};
+    return bytesOf(found.tbs.issuer);
+  };
+  EXPECT_EQ(issuerFound(build::name("Other")), build::name("Other"));
+  EXPECT_EQ(issuerFound(build::name("Nobody")), Bytes{});
+}
+
+TEST(SearchInAnEncoding, ReportsWhatIsNoSignedData) {
+  const Bytes input = build::certificate();
+  const auto value = viewOf<VelkorValue>(input);
+  QuorvaneError errors[2];
+  Nolix_ByteString certificate;
+  DecodedCRL crl;
+  EXPECT_FALSE(utilFindCertificateByHashDER(TestPool(), &value, {{}, &kHashSHA1}, &certificate, &errors[0]));
+  EXPECT_FALSE(utilFindCRLByIssuerDER(&value, {}, &crl, &errors[1]));
+  for (const QuorvaneError& error : errors) {
+    EXPECT_EQ(error.kind, 0x2000000);
+    EXPECT_EQ(error.detail, 0x21000203);
+    EXPECT_STREQ(error.message, "ERROR at VelkorSignedDataObjectSetEncodedData()");
+  }
+}
+
+TEST(EqualLong, SaysHowTwoIdentifiersDiffer) {
+  constexpr auto id = objectIdentifier<1, 2, 3>;
+  const struct {
+    Nolix_ObjectIdentifier other;
+    const char* message;
+  } cases[] = {
+      {{3, nullptr}, "ERROR at utilEqualLong() long[] is NULL"},
+      {objectIdentifier<1, 2>, "ERROR at utilEqualLong() Compare Length is not equal"},
+      {objectIdentifier<1, 2, 4>, "ERROR at utilEqualLong() long[] is not equal"},
+  };
+  for (const auto& [other, message] : cases) {
+    QuorvaneError error;
+    EXPECT_FALSE(utilEqualLong(id, other, &error));
+    EXPECT_STREQ(error.message, message);
+  }
+  EXPECT_FALSE(utilEqualLong(id, id, nullptr));
+}
+
+TEST(RevocationReport, EndsInTheReasonCodeInDecimal) {
+  const std::string label = "\x8E\xB8\x8C\xF8\x97\x9D\x97\x52 = ";  // 失効理由
+  for (const int reason : {1, 10, -1, INT_MAX, INT_MIN}) {
+    QuorvaneError error;
+    reportWithNumber(&error, fault::kRevokedOther, reason);
+    EXPECT_EQ(error.kind, 0xA0000);
+    EXPECT_TRUE(std::string(error.message).ends_with(label + std::to_string(reason))) << reason;
+  }
+}
+
+}  // namespace
