@@ -42,7 +42,8 @@ function(add_component name kind)
   target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE warnings)
   target_compile_options(${name} PRIVATE
     -Wconversion -Wno-sign-conversion -Wcast-qual -Wvla
-    -fno-exceptions -fno-rtti -ffunction-sections -fvisibility=hidden -fvisibility-inlines-hidden)
+    -fno-exceptions -fno-rtti -ffunction-sections -fvisibility=hidden -fvisibility-inlines-hidden
+    $<$<BOOL:${VELKOR_FUZZERS}>:-fsanitize=fuzzer-no-link>)
 endfunction()
 
 # add_deliverable(<name> <component> [IMPORTS <deliverable>...])
