@@ -1,25 +1,19 @@
 #include "structures/general_name.h"
 
 #include "asn1/grammar.h"
+#include "asn1/normalize.h"
 #include "structures/name.h"
-#include "structures/normalize.h"
 
 namespace {
 
 using Choice = GeneralNameChoice;
 using Object = Nolix_X509_GeneralNameObject;
-using Plan = Nolix_ASN1_LengthPlan;
 
 constexpr uint8_t kOtherNameValueTag = 0;
 constexpr uint8_t kNameAssignerTag = 0;
 constexpr uint8_t kPartyNameTag = 1;
 
-// The alternative's own element, and the components of the two that are a SEQUENCE.
-struct GeneralNamePlan {
-  Plan element, typeId, value, nameAssigner, partyName;
-};
-
-constexpr uint8_t tagOf(Choice choice) { return static_cast<uint8_t>(static_cast<int>(choice) - 1); }
+constexpr uint8_t tagOf(Choice choice) { return static_cast<uint8_t>(static_cast<unsigned>(choice) - 1); }
 
 // OtherName ::= [0] IMPLICIT SEQUENCE { typeId OBJECT IDENTIFIER, value [0] EXPLICIT ANY OPTIONAL }
 
@@ -32,18 +26,11 @@ Nolix_Result decodeOtherName(Mode mode, Nolix_Pool* pool, Nolix_ByteString* inpu
   return expectEnd(fields);
 }
 
-Nolix_Result sizeOtherName(const Nolix_X509_OtherName& name, int* total, GeneralNamePlan* plan) {
-  int fields = 0;
-  NOLIX_TRY(Nolix_ASN1_SizeObjectIdentifierDER(&name.typeId, &fields, &plan->typeId));
-  if (name.valuePresent == 1) NOLIX_TRY(Nolix_ASN1_SizeExplicitAnyDER(&name.value, &fields, &plan->value));
-  return sizeAround(fields, total, &plan->element);
-}
-
-Nolix_Result encodeOtherName(const Nolix_X509_OtherName& name, const GeneralNamePlan* plan, Nolix_ByteString* cursor) {
-  NOLIX_TRY(Nolix_ASN1_EncodeImplicitSequenceDER(tagOf(Choice::OtherName), &plan->element, cursor));
-  NOLIX_TRY(Nolix_ASN1_EncodeObjectIdentifierDER(&name.typeId, &plan->typeId, cursor));
-  if (name.valuePresent != 1) return Nolix_OK;
-  return Nolix_ASN1_EncodeExplicitAnyDER(kOtherNameValueTag, &name.value, &plan->value, cursor);
+Nolix_Result emitOtherName(Emitter* out, const Nolix_X509_OtherName& name) {
+  return emitImplicitSequence(out, tagOf(Choice::OtherName), [&](Emitter* fields) {
+    NOLIX_TRY(emit<slot::ObjectIdentifier>(fields, &name.typeId));
+    return name.valuePresent == 1 ? emitExplicit<slot::Any>(fields, kOtherNameValueTag, &name.value) : Nolix_OK;
+  });
 }
 
 // [n] EXPLICIT DirectoryString
@@ -55,18 +42,9 @@ Nolix_Result decodeTaggedString(Mode mode, Nolix_Pool* pool, uint8_t n, Nolix_By
   return required(decodeDirectoryString(mode, pool, &element, out));
 }
 
-Nolix_Result sizeTaggedString(const Nolix_DirectoryString& value, int* total, Plan* plan) {
-  int inner = 0;
-  NOLIX_TRY(sizeDirectoryString(&value, &inner, plan));
-  NOLIX_TRY(Nolix_ASN1_SizeExplicitHeader(plan));
-  return addToTotal(plan->outerTotal, total);
-}
-
-Nolix_Result encodeTaggedString(uint8_t n, const Nolix_DirectoryString& value, const Plan* plan,
-                                Nolix_ByteString* cursor) {
-  NOLIX_TRY(expectRoom(plan->outerTotal, cursor));
-  NOLIX_TRY(Nolix_ASN1_WriteTagLength(explicitTag(n), plan->total, plan->outerLengthOctets, cursor));
-  return encodeDirectoryString(&value, plan, cursor);
+Nolix_Result emitTaggedString(Emitter* out, uint8_t n, const Nolix_DirectoryString& value) {
+  return emitImplicitSequence(
+      out, n, [&](Emitter* inner) { return emitPlanned(inner, &value, sizeDirectoryString, encodeDirectoryString); });
 }
 
 // EDIPartyName ::= [5] IMPLICIT SEQUENCE {
@@ -82,19 +60,11 @@ Nolix_Result decodeEDIPartyName(Mode mode, Nolix_Pool* pool, Nolix_ByteString* i
   return expectEnd(fields);
 }
 
-Nolix_Result sizeEDIPartyName(const Nolix_X509_EDIPartyName& name, int* total, GeneralNamePlan* plan) {
-  int fields = 0;
-  if (name.nameAssignerPresent == 1) NOLIX_TRY(sizeTaggedString(name.nameAssigner, &fields, &plan->nameAssigner));
-  NOLIX_TRY(sizeTaggedString(name.partyName, &fields, &plan->partyName));
-  return sizeAround(fields, total, &plan->element);
-}
-
-Nolix_Result encodeEDIPartyName(const Nolix_X509_EDIPartyName& name, const GeneralNamePlan* plan,
-                                Nolix_ByteString* cursor) {
-  NOLIX_TRY(Nolix_ASN1_EncodeImplicitSequenceDER(tagOf(Choice::EDIPartyName), &plan->element, cursor));
-  if (name.nameAssignerPresent == 1)
-    NOLIX_TRY(encodeTaggedString(kNameAssignerTag, name.nameAssigner, &plan->nameAssigner, cursor));
-  return encodeTaggedString(kPartyNameTag, name.partyName, &plan->partyName, cursor);
+Nolix_Result emitEDIPartyName(Emitter* out, const Nolix_X509_EDIPartyName& name) {
+  return emitImplicitSequence(out, tagOf(Choice::EDIPartyName), [&](Emitter* fields) {
+    if (name.nameAssignerPresent == 1) NOLIX_TRY(emitTaggedString(fields, kNameAssignerTag, name.nameAssigner));
+    return emitTaggedString(fields, kPartyNameTag, name.partyName);
+  });
 }
 
 // GeneralName ::= CHOICE {
@@ -127,35 +97,18 @@ Nolix_Result decodeAlternative(Mode mode, Nolix_Pool* pool, Nolix_ByteString* in
   }
 }
 
-Nolix_Result sizeAlternative(const Nolix_X509_GeneralName& name, int* total, GeneralNamePlan* plan) {
-  switch (name.choice) {
-    case Choice::OtherName: return sizeOtherName(name.otherName, total, plan);
-    case Choice::RFC822Name:
-    case Choice::DNSName:
-    case Choice::UniformResourceIdentifier:
-    case Choice::IPAddress: return Nolix_ASN1_SizeOctetStringDER(&name.octets, total, &plan->element);
-    case Choice::X400Address: return Nolix_ASN1_SizeAnyDER(&name.octets, total, &plan->element);
-    case Choice::DirectoryName: return Nolix_ASN1_SizeExplicitAnyDER(&name.octets, total, &plan->element);
-    case Choice::EDIPartyName: return sizeEDIPartyName(name.ediPartyName, total, plan);
-    case Choice::RegisteredID: return Nolix_ASN1_SizeObjectIdentifierDER(&name.registeredID, total, &plan->element);
-    default: return Nolix_ErrInvalid;
-  }
-}
-
-Nolix_Result encodeAlternative(const Nolix_X509_GeneralName& name, const GeneralNamePlan* plan,
-                               Nolix_ByteString* cursor) {
+Nolix_Result emitAlternative(Emitter* out, const Nolix_X509_GeneralName& name) {
   const uint8_t n = tagOf(name.choice);
   switch (name.choice) {
-    case Choice::OtherName: return encodeOtherName(name.otherName, plan, cursor);
+    case Choice::OtherName: return emitOtherName(out, name.otherName);
     case Choice::RFC822Name:
     case Choice::DNSName:
     case Choice::UniformResourceIdentifier:
-    case Choice::IPAddress: return Nolix_ASN1_EncodeImplicitOctetStringDER(n, &name.octets, &plan->element, cursor);
-    case Choice::X400Address: return Nolix_ASN1_EncodeImplicitAnyDER(n, &name.octets, &plan->element, cursor);
-    case Choice::DirectoryName: return Nolix_ASN1_EncodeExplicitAnyDER(n, &name.octets, &plan->element, cursor);
-    case Choice::EDIPartyName: return encodeEDIPartyName(name.ediPartyName, plan, cursor);
-    case Choice::RegisteredID:
-      return Nolix_ASN1_EncodeImplicitObjectIdentifierDER(n, &name.registeredID, &plan->element, cursor);
+    case Choice::IPAddress: return emitImplicit<slot::OctetString>(out, n, &name.octets);
+    case Choice::X400Address: return emitImplicit<slot::Any>(out, n, &name.octets);
+    case Choice::DirectoryName: return emitExplicit<slot::Any>(out, n, &name.octets);
+    case Choice::EDIPartyName: return emitEDIPartyName(out, name.ediPartyName);
+    case Choice::RegisteredID: return emitImplicit<slot::ObjectIdentifier>(out, n, &name.registeredID);
     default: return Nolix_ErrInvalid;
   }
 }
@@ -174,11 +127,7 @@ Nolix_Result decodeGeneralName(Mode mode, Nolix_Pool* pool, Nolix_ByteString inp
 Nolix_Result encodeGeneralName(Mode flavour, Nolix_Pool* pool, Nolix_X509_GeneralName* value, Nolix_ByteString* out) {
   if (flavour == Mode::DER && value->choice == Choice::DirectoryName)
     NOLIX_TRY(Nolix_X509_NameNormalizeDER(&value->octets));
-  GeneralNamePlan plan;
-  int total = 0;
-  NOLIX_TRY(sizeAlternative(*value, &total, &plan));
-  return writeEncoding(pool, total, out,
-                       [&](Nolix_ByteString* cursor) { return encodeAlternative(*value, &plan, cursor); });
+  return encodeEmitted(pool, out, [&](Emitter* whole) { return emitAlternative(whole, *value); });
 }
 
 Nolix_Result Nolix_X509_GeneralNameNormalizeDER(Nolix_ByteString* generalName) {

@@ -1,7 +1,7 @@
 #include "structures/name.h"
 
 #include "asn1/grammar.h"
-#include "structures/normalize.h"
+#include "asn1/normalize.h"
 
 namespace {
 

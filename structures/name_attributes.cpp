@@ -121,11 +121,9 @@ Nolix_Result makeNameAttribute(Nolix_Pool* pool, Code code, const Nolix_Director
   const AttributeType& type = typeOf(code);
   NOLIX_TRY(Nolix_X509_CheckDirectoryStringLength(type.longest, value));
   out->type = type.oid;
-  Nolix_ASN1_LengthPlan plan;
-  int total = 0;
-  NOLIX_TRY(sizeDirectoryString(value, &total, &plan));
-  return writeEncoding(pool, total, &out->value,
-                       [&](Nolix_ByteString* cursor) { return encodeDirectoryString(value, &plan, cursor); });
+  return encodeEmitted(pool, &out->value, [&](Emitter* whole) {
+    return emitPlanned(whole, value, sizeDirectoryString, encodeDirectoryString);
+  });
 }
 
 Nolix_Result makeNameAttribute(Nolix_Pool* pool, Code code, const Nolix_ByteString* value,

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "asn1/decode.h"
-#include "asn1/encode.h"
+#include "asn1/emitter.h"
 
 // AlgorithmIdentifier
 
@@ -33,6 +33,11 @@ inline constexpr auto Nolix_PKIX_SizeAlgorithmIdentifierDER = inDER<sizeAlgorith
 inline constexpr auto Nolix_PKIX_SizeAlgorithmIdentifierBER = inBER<sizeAlgorithmIdentifier>;
 inline constexpr auto Nolix_PKIX_EncodeAlgorithmIdentifierDER = encodeAlgorithmIdentifier;
 inline constexpr auto Nolix_PKIX_EncodeAlgorithmIdentifierBER = encodeAlgorithmIdentifier;
+
+template <Mode flavour>
+Nolix_Result emitAlgorithmIdentifier(Emitter* out, const Nolix_AlgorithmIdentifier* value) {
+  return emitPlanned(out, value, InMode<flavour, sizeAlgorithmIdentifier>::call, encodeAlgorithmIdentifier);
+}
 
 // CertificateSerialNumber ::= INTEGER
 

@@ -149,7 +149,7 @@ int VelkorSignerInfoObjectGetConcatRFC3126ArchiveTimeStampForVerify(Handle* hand
                                                                     int* error) {
   enum class Reason { NotEmptied, NoPart = 2, BadIndex, NoMemory };
   constexpr Method method = Method::GetArchiveInput;
-  if (!admits(handle, out, error, method, First::Handle)) return kFailure;
+  if (!admits(handle, out, error, method)) return kFailure;
   if (index < kAllArchiveStamps) return fail(error, family, method, Reason::BadIndex);
   if (archiveReset(handle) != kSuccess) return fail(error, family, method, Reason::NotEmptied);
   const Nolix_Result status = buildInput(handle, index, out);

@@ -1,7 +1,6 @@
 #include "velkor/cert_id.h"
 
 #include "asn1/grammar.h"
-#include "velkor/components.h"
 
 namespace {
 
@@ -26,13 +25,21 @@ Nolix_Result decodeIssuerSerial(Nolix_Pool* pool, Nolix_ByteString input, CertID
   return decodeItems(pool, issuer, &out->issuers, error);
 }
 
-// Issuers that cannot be encoded are reported even when, for want of a serial number, they are not written.
-Nolix_Result encodeIssuerSerial(Nolix_Pool* pool, const CertID& id, Nolix_ByteString* out, int* error) {
+// All three are a SEQUENCE of what `emitHash(Emitter*)` emits and an IssuerSerial. Issuers that cannot be encoded are
+// reported even when, for want of a serial number, they are not written.
+Nolix_Result encodeCertID(Nolix_Pool* pool, const CertID& id, Nolix_ByteString* out, int* error, auto emitHash) {
+  if (!id.hash.set) return Nolix_ErrNotSet;
   Nolix_ByteString issuer{};
   NOLIX_TRY(encodeItems(pool, id.issuers, &issuer, error));
-  Defer release{[&] { releaseComponents(pool, {issuer}); }};
-  if (!id.issuers.set || !id.serialNumber.set) return Nolix_OK;
-  return encodeComponents<slot::Any, slot::BigInteger>(pool, out, &issuer, &id.serialNumber.value);
+  Defer release{[&] { releaseCopy(pool, issuer); }};
+  return encodeSequence(pool, out, [&](Emitter* fields) {
+    NOLIX_TRY(emitHash(fields));
+    if (!id.issuers.set || !id.serialNumber.set) return Nolix_OK;
+    return emitSequence(fields, [&](Emitter* issuerSerial) {
+      NOLIX_TRY(emit<slot::Any>(issuerSerial, &issuer));
+      return emit<slot::BigInteger>(issuerSerial, &id.serialNumber.value);
+    });
+  });
 }
 
 }  // namespace
@@ -60,14 +67,10 @@ Nolix_Result decodeESSCertIDv2(Nolix_Pool* pool, Nolix_ByteString input, CertID*
 
 // An id-sha256 that was loaded or set is written, although DER would leave the default out.
 Nolix_Result encodeESSCertID(Nolix_Pool* pool, const CertID& id, Nolix_ByteString* out, int* error) {
-  if (!id.hash.set) return Nolix_ErrNotSet;
-  Nolix_ByteString algorithm{};
-  Nolix_ByteString issuerSerial{};
-  Defer release{[&] { releaseComponents(pool, {algorithm, issuerSerial}); }};
-  NOLIX_TRY(encodeIssuerSerial(pool, id, &issuerSerial, error));
-  if (id.hashAlgorithm.set) NOLIX_TRY(encodeAlgorithmAlone(pool, id.hashAlgorithm.value, &algorithm));
-  return encodeComponents<slot::Any, slot::OctetString, slot::Any>(pool, out, ifEncoded(algorithm), &id.hash.value,
-                                                                   ifEncoded(issuerSerial));
+  return encodeCertID(pool, id, out, error, [&](Emitter* fields) {
+    if (id.hashAlgorithm.set) NOLIX_TRY(emitAlgorithmIdentifier<Mode::DER>(fields, &id.hashAlgorithm.value));
+    return emit<slot::OctetString>(fields, &id.hash.value);
+  });
 }
 
 // OtherCertID ::= SEQUENCE { otherCertHash OtherHash, issuerSerial IssuerSerial OPTIONAL }
@@ -85,19 +88,8 @@ Nolix_Result decodeOtherCertID(Nolix_Pool* pool, Nolix_ByteString input, CertID*
 }
 
 Nolix_Result encodeOtherCertID(Nolix_Pool* pool, const CertID& id, Nolix_ByteString* out, int* error) {
-  enum class Reason { NoMemoryForComponent = 4 };
-  if (!id.hash.set) return Nolix_ErrNotSet;
-  const auto& [algorithm, isOtherHash] = id.hashAlgorithm;
-  Nolix_ByteString otherHash{};
-  Nolix_ByteString issuerSerial{};
-  Defer release{[&] { releaseComponents(pool, {otherHash, issuerSerial}); }};
-  Nolix_Result status = encodeIssuerSerial(pool, id, &issuerSerial, error);
-  if (status == Nolix_OK && isOtherHash)
-    status = encodeOtherHashAlgAndValue(pool, algorithm, id.hash.value, &otherHash);
-  if (status == Nolix_ErrNoMemory)
-    return passOn(fail(error, Family::OtherCertID, cert_id::Method::GetEncodedData, Reason::NoMemoryForComponent));
-  NOLIX_TRY(status);
-  const Nolix_ByteString* sha1Hash = isOtherHash ? nullptr : &id.hash.value;
-  return encodeComponents<slot::OctetString, slot::Any, slot::Any>(pool, out, sha1Hash, ifEncoded(otherHash),
-                                                                   ifEncoded(issuerSerial));
+  return encodeCertID(pool, id, out, error, [&](Emitter* fields) {
+    return id.hashAlgorithm.set ? emitOtherHash(fields, id.hashAlgorithm.value, id.hash.value)
+                                : emit<slot::OctetString>(fields, &id.hash.value);
+  });
 }

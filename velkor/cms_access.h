@@ -9,20 +9,7 @@
 namespace cms_access {
 
 // The reasons of most methods.
-enum class Reason { NoHandle, NoArgument, Refused, NoMemory };
-
-// Which of the two an export reports when both are missing.
-enum class First { Handle, Argument };
-
-// Makes the opening tests of an export, and stores the code of the one that fails.
-template <typename Handle>
-bool admits(const Handle* handle, bool hasArgument, int* error, auto method, First first) {
-  if (!error) return false;
-  if (handle && hasArgument) return true;
-  const bool noHandle = !handle && (hasArgument || first == First::Handle);
-  fail(error, Handle::family, method, noHandle ? Reason::NoHandle : Reason::NoArgument);
-  return false;
-}
+enum class Reason { Incomplete = 1, Refused, NoMemory };
 
 // Gives the object a deep copy in the handle's pool. Nolix_ErrNoMemory is about that pool alone.
 template <typename Handle, typename Object, typename Value>
@@ -43,7 +30,7 @@ template <typename Handle, typename Record>
 int putRecord(Handle* handle, auto put, const Record* record, int* error, auto method, First first,
               PutReasons reason = {}) {
   if (!admits(handle, record, error, method, first)) return kFailure;
-  if (!isComplete(*record)) return fail(error, Handle::family, method, Reason::NoArgument);
+  if (!isComplete(*record)) return fail(error, Handle::family, method, Reason::Incomplete);
   const Nolix_Result status = putCopy(handle, put, internal(record));
   return conclude(status, error, Handle::family, method,
                   status == Nolix_ErrNoMemory ? reason.noMemory : reason.refused);
@@ -51,7 +38,7 @@ int putRecord(Handle* handle, auto put, const Record* record, int* error, auto m
 
 template <typename Handle>
 int setVersion(Handle* handle, auto set, int version, int* error, auto method) {
-  if (!admits(handle, version > 0, error, method, First::Handle)) return kFailure;
+  if (!admits(handle, version > 0, error, method)) return kFailure;
   return conclude(set(handle->object, &version), error, Handle::family, method, Reason::Refused);
 }
 

@@ -90,8 +90,6 @@ Nolix_Result copyValue(Nolix_Pool* pool, const AttributeView& value, Nolix_Attri
   });
 }
 
-void releaseCopy(Nolix_Pool* pool, const Nolix_ByteString& copy) { releaseBlocks(pool, {copy.data}); }
-
 void releaseCopy(Nolix_Pool* pool, const Nolix_AlgorithmIdentifier& copy) {
   releaseBlocks(pool, {copy.algorithm.arcs, copy.parameters.data});
 }

@@ -40,8 +40,6 @@ Nolix_Result copyValue(Nolix_Pool* pool, const Nolix_CMS_SignerIdentifier& value
 Nolix_Result copyValue(Nolix_Pool* pool, const Nolix_CMS_CertificateChoices& value, Nolix_CMS_CertificateChoices* out);
 Nolix_Result copyValue(Nolix_Pool* pool, const AttributeView& value, Nolix_Attribute* out);
 
-// Returns to the pool what copyValue took from it.
-void releaseCopy(Nolix_Pool* pool, const Nolix_ByteString& copy);
 void releaseCopy(Nolix_Pool* pool, const Nolix_AlgorithmIdentifier& copy);
 void releaseCopy(Nolix_Pool* pool, const Nolix_CMS_EncapsulatedContentInfo& copy);
 void releaseCopy(Nolix_Pool* pool, const Nolix_CMS_SignerIdentifier& copy);

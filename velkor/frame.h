@@ -1,7 +1,7 @@
 // What every export shares: its answer, its error code, and the Create and Destroy of a handle.
 //
 // A handle is a record with the members `family` (static) and `pool`. A family lists its methods in an enumeration
-// `Method` and each export its reasons in an enumeration `Reason`, both in the order of their numbers.
+// `Method` and each export its own reasons in an enumeration `Reason`, both in the order of their numbers.
 #pragma once
 
 #include "asn1/object.h"
@@ -37,6 +37,20 @@ inline int fail(int* error, Family family, auto method, auto reason) {
 // The answer of an export whose last step can fail for one reason.
 inline int conclude(Nolix_Result status, int* error, Family family, auto method, auto reason) {
   return status == Nolix_OK ? kSuccess : fail(error, family, method, reason);
+}
+
+// Which of the two an export reports when both are missing.
+enum class First { Handle, Argument };
+
+// The opening tests of most exports. Stores reason 00 for a missing handle and 01 for a missing argument.
+template <typename Handle>
+bool admits(const Handle* handle, bool hasArgument, int* error, auto method, First first = First::Handle) {
+  enum class Reason { NoHandle, NoArgument };
+  if (!error) return false;
+  if (handle && hasArgument) return true;
+  const bool noHandle = !handle && (hasArgument || first == First::Handle);
+  fail(error, Handle::family, method, noHandle ? Reason::NoHandle : Reason::NoArgument);
+  return false;
 }
 
 // Every family of handles begins with these methods, and the first two know one reason only.

@@ -36,22 +36,18 @@ int VelkorGeneralNameObjectCreate(Handle** out, int* error) {
 int VelkorGeneralNameObjectDestroy(Handle* handle, int* error) { return destroyHandle(handle, error, destroyParts); }
 
 int VelkorGeneralNameObjectSetEncodedData(Handle* handle, const VelkorValue* der, int* error) {
-  enum class Reason { NoHandle, NoInput, Refused, NoMemory };
+  enum class Reason { Refused = 2, NoMemory };
   constexpr Method method = Method::SetEncodedData;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, family, method, Reason::NoHandle);
-  if (!isReadable(der)) return fail(error, family, method, Reason::NoInput);
+  if (!admits(handle, isReadable(der), error, method)) return kFailure;
   const Nolix_Result status = Nolix_X509_GeneralNameObjectDecodeDER(handle->object, internal(der), &handle->name.value);
   if (status == Nolix_OK) handle->name.set = true;
   return conclude(status, error, family, method, status == Nolix_ErrNoMemory ? Reason::NoMemory : Reason::Refused);
 }
 
 int VelkorGeneralNameObjectGetEncodedData(Handle* handle, VelkorValue** out, int* error) {
-  enum class Reason { NoHandle, NoOut, Refused, NoMemory, NotSet };
+  enum class Reason { Refused = 2, NoMemory, NotSet };
   constexpr Method method = Method::GetEncodedData;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, family, method, Reason::NoHandle);
-  if (!out) return fail(error, family, method, Reason::NoOut);
+  if (!admits(handle, out, error, method)) return kFailure;
   if (!handle->name.set) return fail(error, family, method, Reason::NotSet);
   Nolix_ByteString* encoding;
   if (allocate(handle->pool, &encoding) != Nolix_OK) return fail(error, family, method, Reason::NoMemory);
@@ -64,11 +60,9 @@ int VelkorGeneralNameObjectGetEncodedData(Handle* handle, VelkorValue** out, int
 }
 
 int VelkorGeneralNameObjectSetGeneralName(Handle* handle, int type, const VelkorValue* value, int* error) {
-  enum class Reason { NoHandle, NoValue, BadType, NotSettable, NoMemory };
+  enum class Reason { BadType = 2, NotSettable, NoMemory };
   constexpr Method method = Method::SetGeneralName;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, family, method, Reason::NoHandle);
-  if (!isReadable(value)) return fail(error, family, method, Reason::NoValue);
+  if (!admits(handle, isReadable(value), error, method)) return kFailure;
   Nolix_X509_GeneralName name{.choice = static_cast<Choice>(type), .octets = {}};
   if (name.choice < Choice::None || name.choice > Choice::RegisteredID)
     return fail(error, family, method, Reason::BadType);
@@ -80,11 +74,9 @@ int VelkorGeneralNameObjectSetGeneralName(Handle* handle, int type, const Velkor
 }
 
 int VelkorGeneralNameObjectGetGeneralName(Handle* handle, int* type, VelkorValue** value, int* error) {
-  enum class Reason { NoHandle, NoValue, NoType, NotSet, NotReadable, NoMemory };
+  enum class Reason { NoType = 2, NotSet, NotReadable, NoMemory };
   constexpr Method method = Method::GetGeneralName;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, family, method, Reason::NoHandle);
-  if (!value) return fail(error, family, method, Reason::NoValue);
+  if (!admits(handle, value, error, method)) return kFailure;
   if (!type) return fail(error, family, method, Reason::NoType);
   const auto& [name, set] = handle->name;
   if (!set) return fail(error, family, method, Reason::NotSet);

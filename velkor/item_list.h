@@ -14,13 +14,9 @@ int valueListEncodeSequenceOf(Nolix_Pool* pool, const Nolix_ByteStringList* head
 // In all that follows, `field` points to a Field<ItemList> member of the handle.
 namespace item_list {
 
-enum class Reason { NoHandle, NoArgument };
-
 template <typename Handle>
 int add(Handle* handle, auto field, const VelkorValue* item, int* error, auto method) {
-  if (!error) return kFailure;
-  if (!handle) return fail(error, Handle::family, method, Reason::NoHandle);
-  if (!isReadable(item)) return fail(error, Handle::family, method, Reason::NoArgument);
+  if (!admits(handle, isReadable(item), error, method)) return kFailure;
   auto& [list, set] = handle->*field;
   if (!valueListAppendCopy(handle->pool, internal(item), &list, error)) return kFailure;
   set = true;
@@ -29,9 +25,7 @@ int add(Handle* handle, auto field, const VelkorValue* item, int* error, auto me
 
 template <typename Handle>
 int count(Handle* handle, auto field, int* out, int* error, auto method) {
-  if (!error) return kFailure;
-  if (!handle) return fail(error, Handle::family, method, Reason::NoHandle);
-  if (!out) return fail(error, Handle::family, method, Reason::NoArgument);
+  if (!admits(handle, out, error, method)) return kFailure;
   *out = (handle->*field).value.count;
   return kSuccess;
 }
@@ -39,9 +33,7 @@ int count(Handle* handle, auto field, int* out, int* error, auto method) {
 // `notSet` is a reason or kAnswersAbsent.
 template <typename Handle>
 int getAll(Handle* handle, auto field, VelkorValueList** out, int* error, auto method, int notSet) {
-  if (!error) return kFailure;
-  if (!handle) return fail(error, Handle::family, method, Reason::NoHandle);
-  if (!out) return fail(error, Handle::family, method, Reason::NoArgument);
+  if (!admits(handle, out, error, method)) return kFailure;
   const auto& [list, set] = handle->*field;
   if (!set) return notSet == kAnswersAbsent ? kAbsent : fail(error, Handle::family, method, notSet);
   handOutOwn(list.head, out);
@@ -55,9 +47,7 @@ struct IndexReasons {
 
 template <typename Handle>
 int getAt(Handle* handle, auto field, int index, VelkorValueList** out, int* error, auto method, IndexReasons reason) {
-  if (!error) return kFailure;
-  if (!handle) return fail(error, Handle::family, method, Reason::NoHandle);
-  if (!out) return fail(error, Handle::family, method, Reason::NoArgument);
+  if (!admits(handle, out, error, method)) return kFailure;
   auto& [list, set] = handle->*field;
   if (!set && reason.absentWhenNotSet && index >= 0) return kAbsent;
   Nolix_ByteStringList* node = nodeAt(&list, index);

@@ -70,11 +70,9 @@ int VelkorNameObjectCreate(Handle** out, int* error) { return createHandle(out, 
 int VelkorNameObjectDestroy(Handle* handle, int* error) { return destroyHandle(handle, error, destroyParts); }
 
 int VelkorNameObjectSetEncodedData(Handle* handle, const VelkorValue* der, int* error) {
-  enum class Reason { NoHandle, NoInput, Refused, NoMemory = 4 };
+  enum class Reason { Refused = 2, NoMemory = 4 };
   constexpr Method method = Method::SetEncodedData;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, family, method, Reason::NoHandle);
-  if (!isReadable(der)) return fail(error, family, method, Reason::NoInput);
+  if (!admits(handle, isReadable(der), error, method)) return kFailure;
   Nolix_X509_NameEntry* rdns;
   const Nolix_Result status = Nolix_X509_NameObjectDecodeDER(handle->object, internal(der), &rdns);
   if (status == Nolix_OK) handle->set = true;
@@ -82,11 +80,9 @@ int VelkorNameObjectSetEncodedData(Handle* handle, const VelkorValue* der, int* 
 }
 
 int VelkorNameObjectGetEncodedData(Handle* handle, VelkorValue** out, int* error) {
-  enum class Reason { NoHandle, NoOut, Refused, NotSet, NoMemory };
+  enum class Reason { Refused = 2, NotSet, NoMemory };
   constexpr Method method = Method::GetEncodedData;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, family, method, Reason::NoHandle);
-  if (!out) return fail(error, family, method, Reason::NoOut);
+  if (!admits(handle, out, error, method)) return kFailure;
   if (!handle->set) return fail(error, family, method, Reason::NotSet);
   Nolix_ByteString encoding;
   if (Nolix_X509_NameObjectEncodeDER(handle->object, nullptr, &encoding) != Nolix_OK)
@@ -95,11 +91,9 @@ int VelkorNameObjectGetEncodedData(Handle* handle, VelkorValue** out, int* error
 }
 
 int VelkorNameObjectSetDNString(Handle* handle, const char* text, int* error) {
-  enum class Reason { NoHandle, NoText, TooLong, NoMemory = 4 };
+  enum class Reason { TooLong = 2, NoMemory = 4 };
   constexpr Method method = Method::SetDNString;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, family, method, Reason::NoHandle);
-  if (!text) return fail(error, family, method, Reason::NoText);
+  if (!admits(handle, text, error, method)) return kFailure;
   if (std::strlen(text) > INT_MAX) return fail(error, family, method, Reason::TooLong);
   Nolix_Pool* scratch;
   // Clients know this failure under the method number of GetEncodedData.
@@ -111,11 +105,9 @@ int VelkorNameObjectSetDNString(Handle* handle, const char* text, int* error) {
 }
 
 int VelkorNameObjectGetDNString(Handle* handle, char** out, int* error) {
-  enum class Reason { NoHandle, NoOut, NotSet };
+  enum class Reason { NotSet = 2 };
   constexpr Method method = Method::GetDNString;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, family, method, Reason::NoHandle);
-  if (!out) return fail(error, family, method, Reason::NoOut);
+  if (!admits(handle, out, error, method)) return kFailure;
   if (!handle->set) return fail(error, family, method, Reason::NotSet);
   return handOutText(handle, out, error);
 }

@@ -30,6 +30,11 @@ Nolix_Result copyValue(Nolix_Pool* pool, const Nolix_ByteString& value, Nolix_By
 Nolix_Result copyValue(Nolix_Pool* pool, const Nolix_ObjectIdentifier& value, Nolix_ObjectIdentifier* out);
 Nolix_Result copyValue(Nolix_Pool* pool, const Nolix_AlgorithmIdentifier& value, Nolix_AlgorithmIdentifier* out);
 
+// Returns to the pool what copyValue or an encoder took from it, if anything.
+inline void releaseCopy(Nolix_Pool* pool, const Nolix_ByteString& copy) {
+  if (copy.data) Nolix_Pool_Free(pool, copy.data);
+}
+
 // The internal record that has the whole layout of an exported one; records.cpp asserts every offset.
 Nolix_ByteString twinOf(VelkorValue*);
 Nolix_ByteStringList twinOf(VelkorValueList*);

@@ -3,7 +3,6 @@
 //                                  sigPolicyQualifiers SEQUENCE OF SigPolicyQualifierInfo OPTIONAL }
 // SigPolicyQualifierInfo ::= SEQUENCE { sigPolicyQualifierId OBJECT IDENTIFIER, sigQualifier ANY }
 #include "asn1/grammar.h"
-#include "velkor/components.h"
 #include "velkor/structured_value.h"
 
 struct SignaturePolicy {
@@ -73,16 +72,25 @@ Nolix_Result decodeValue(Nolix_Pool* pool, Nolix_ByteString input, SignaturePoli
 
 Nolix_Result encodeValue(Nolix_Pool* pool, const SignaturePolicy& policy, Nolix_ByteString* out, int* error) {
   if (policy.implied) return encodeAlone<slot::Null>(pool, nullptr, out);
-  Nolix_ByteString hash{};
   Nolix_ByteString qualifiers{};
-  Defer release{[&] { releaseComponents(pool, {hash, qualifiers}); }};
+  Defer release{[&] { releaseCopy(pool, qualifiers); }};
   NOLIX_TRY(encodeItems(pool, policy.qualifiers, &qualifiers, error));
   if (!policy.sigPolicyId.set || !policy.hashAlgorithm.set || !policy.hashValue.set) return Nolix_ErrNotSet;
   const auto& [parameters, present] = policy.hashAlgorithmParameters;
   const Nolix_AlgorithmIdentifier algorithm{policy.hashAlgorithm.value, present, parameters};
-  NOLIX_TRY(encodeOtherHashAlgAndValue(pool, algorithm, policy.hashValue.value, &hash));
-  return encodeComponents<slot::ObjectIdentifier, slot::Any, slot::Any>(pool, out, &policy.sigPolicyId.value, &hash,
-                                                                        ifEncoded(qualifiers));
+  return encodeSequence(pool, out, [&](Emitter* fields) {
+    NOLIX_TRY(emit<slot::ObjectIdentifier>(fields, &policy.sigPolicyId.value));
+    NOLIX_TRY(emitOtherHash(fields, algorithm, policy.hashValue.value));
+    return policy.qualifiers.set ? emit<slot::Any>(fields, &qualifiers) : Nolix_OK;
+  });
+}
+
+Nolix_Result encodeQualifier(Nolix_Pool* pool, Nolix_ObjectIdentifier id, Nolix_ByteString qualifier,
+                             Nolix_ByteString* out) {
+  return encodeSequence(pool, out, [&](Emitter* fields) {
+    NOLIX_TRY(emit<slot::ObjectIdentifier>(fields, &id));
+    return emit<slot::Any>(fields, &qualifier);
+  });
 }
 
 Nolix_Result handOutQualifier(Nolix_Pool* pool, Nolix_ByteString info, VelkorObjectIdentifier** idOut,
@@ -174,20 +182,16 @@ int VelkorSignaturePolicyIdentifierObjectGetHashValue(Handle* handle, VelkorValu
 int VelkorSignaturePolicyIdentifierObjectAddSigPolicyQualifierInfo(Handle* handle,
                                                                    const VelkorObjectIdentifier* qualifierId,
                                                                    const VelkorValue* qualifier, int* error) {
-  enum class Reason { NoHandle, NoId, NoQualifier, NoMemory, Refused, WritingFailed };
+  enum class Reason { NoQualifier = 2, NoMemory, Refused, WritingFailed };
   constexpr Method method = Method::AddQualifier;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, family, method, Reason::NoHandle);
-  if (!isReadable(qualifierId)) return fail(error, family, method, Reason::NoId);
+  if (!admits(handle, isReadable(qualifierId), error, method)) return kFailure;
   if (!isReadable(qualifier)) return fail(error, family, method, Reason::NoQualifier);
-  const Nolix_ObjectIdentifier id = internal(qualifierId);
-  const Nolix_ByteString element = internal(qualifier);
   Nolix_ByteString info;
-  const Nolix_Result status = encodeComponents<slot::ObjectIdentifier, slot::Any>(handle->pool, &info, &id, &element);
+  const Nolix_Result status = encodeQualifier(handle->pool, internal(qualifierId), internal(qualifier), &info);
   if (status == Nolix_ErrInvalid) return fail(error, family, method, Reason::Refused);
   if (status == Nolix_ErrNoMemory) return fail(error, family, method, Reason::NoMemory);
   if (status != Nolix_OK) return fail(error, family, method, Reason::WritingFailed);
-  Defer release{[&] { releaseComponents(handle->pool, {info}); }};
+  Defer release{[&] { releaseCopy(handle->pool, info); }};
   const VelkorValue item{info.length, info.data};
   return item_list::add(handle, &Handle::qualifiers, &item, error, method);
 }
@@ -199,11 +203,9 @@ int VelkorSignaturePolicyIdentifierObjectCalSigPolicyQualifierInfo(Handle* handl
 int VelkorSignaturePolicyIdentifierObjectGetSigPolicyQualifierInfo(Handle* handle, int index,
                                                                    VelkorObjectIdentifier** qualifierId,
                                                                    VelkorValue** qualifier, int* error) {
-  enum class Reason { NoHandle, NoId, NoQualifier, NoMemory, Refused, Implied, NegativeIndex };
+  enum class Reason { NoQualifier = 2, NoMemory, Refused, Implied, NegativeIndex };
   constexpr Method method = Method::ReadQualifiers;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, family, method, Reason::NoHandle);
-  if (!qualifierId) return fail(error, family, method, Reason::NoId);
+  if (!admits(handle, qualifierId, error, method)) return kFailure;
   if (!qualifier) return fail(error, family, method, Reason::NoQualifier);
   if (index < 0) return fail(error, family, method, Reason::NegativeIndex);
   if (handle->implied) return fail(error, family, method, Reason::Implied);
@@ -214,11 +216,9 @@ int VelkorSignaturePolicyIdentifierObjectGetSigPolicyQualifierInfo(Handle* handl
 }
 
 int VelkorSignaturePolicyIdentifierObjectGetSigPolicyQualifierInfos(Handle* handle, VelkorValueList** out, int* error) {
-  enum class Reason { NoHandle, NoOut, Implied };
+  enum class Reason { Implied = 2 };
   constexpr Method method = Method::ReadQualifiers;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, family, method, Reason::NoHandle);
-  if (!out) return fail(error, family, method, Reason::NoOut);
+  if (!admits(handle, out, error, method)) return kFailure;
   if (handle->implied) return fail(error, family, method, Reason::Implied);
   if (!handle->sigPolicyId.set || !handle->qualifiers.set) return kAbsent;
   handOutOwn(handle->qualifiers.value.head, out);
@@ -235,10 +235,7 @@ int VelkorSignaturePolicyIdentifierObjectSetSigPolicyImplied(Handle* handle, int
 }
 
 int VelkorSignaturePolicyIdentifierObjectGetSigPolicyImplied(Handle* handle, int* implied, int* error) {
-  enum class Reason { NoHandle, NoOut };
-  if (!error) return kFailure;
-  if (!handle) return fail(error, family, Method::GetImplied, Reason::NoHandle);
-  if (!implied) return fail(error, family, Method::GetImplied, Reason::NoOut);
+  if (!admits(handle, implied, error, Method::GetImplied)) return kFailure;
   *implied = handle->implied;
   return kSuccess;
 }

@@ -100,7 +100,7 @@ int VelkorSignedDataObjectDestroy(Handle* handle, int* error) { return destroyHa
 int VelkorSignedDataObjectSetEncodedData(Handle* handle, const VelkorValue* contentInfo, int* error) {
   enum class Reason { Refused = 3, OtherType = 5 };
   constexpr Method method = Method::SetEncodedData;
-  if (!admits(handle, isReadable(contentInfo), error, method, First::Handle)) return kFailure;
+  if (!admits(handle, isReadable(contentInfo), error, method)) return kFailure;
   const Nolix_Result status = load(handle, internal(contentInfo));
   return conclude(status, error, family, method, status == Nolix_ErrDifferent ? Reason::OtherType : Reason::Refused);
 }
@@ -108,7 +108,7 @@ int VelkorSignedDataObjectSetEncodedData(Handle* handle, const VelkorValue* cont
 int VelkorSignedDataObjectGetEncodedData(Handle* handle, VelkorValue** out, int* error) {
   enum class Reason { Refused = 2, NoMemory = 4 };
   constexpr Method method = Method::GetEncodedData;
-  if (!admits(handle, out, error, method, First::Handle)) return kFailure;
+  if (!admits(handle, out, error, method)) return kFailure;
   if (!hasRequiredFields(*handle->object)) return fail(error, family, method, Reason::Refused);
   Nolix_ByteString encoding;
   Nolix_Result status = encodeInContentInfo(handle->pool, &handle->object->value, &encoding);
@@ -121,7 +121,7 @@ int VelkorSignedDataObjectSetContents(Handle* handle, int mode, const VelkorValu
   constexpr Method method = Method::SetContents;
   const bool attached = static_cast<ContentMode>(mode) == ContentMode::Attached;
   const bool detached = static_cast<ContentMode>(mode) == ContentMode::Detached;
-  if (!admits(handle, !attached || isReadable(content), error, method, First::Handle)) return kFailure;
+  if (!admits(handle, !attached || isReadable(content), error, method)) return kFailure;
   Nolix_CMS_EncapsulatedContentInfo info;
   if (Nolix_CMS_SignedDataObjectGetEncapContentInfo(handle->object, &info) != Nolix_OK)
     return fail(error, family, method, Reason::NotSet);
@@ -159,7 +159,7 @@ int VelkorSignedDataObjectExtSetSignerInfos(Handle* handle, const VelkorValueLis
                                             int* error) {
   enum class Reason { NoOut, Refused = NoOut, NoMemory = 4 };
   constexpr Method method = Method::ExtSetSignerInfos;
-  if (!admits(handle, isReadableList(signerInfos), error, method, First::Handle)) return kFailure;
+  if (!admits(handle, isReadableList(signerInfos), error, method)) return kFailure;
   if (!out) return fail(error, family, method, Reason::NoOut);
   Handle* copy;
   if (VelkorSignedDataObjectCreate(&copy, error) != kSuccess) return fail(error, family, method, Reason::NoMemory);

@@ -57,20 +57,20 @@ int VelkorSignerInfoObjectDestroy(Handle* handle, int* error) { return destroyHa
 
 int VelkorSignerInfoObjectSetEncodedData(Handle* handle, const VelkorValue* signerInfo, int* error) {
   constexpr Method method = Method::SetEncodedData;
-  if (!admits(handle, isReadable(signerInfo), error, method, First::Handle)) return kFailure;
+  if (!admits(handle, isReadable(signerInfo), error, method)) return kFailure;
   const Nolix_Result status = Nolix_CMS_SignerInfoObjectDecodeBER(handle->object, internal(signerInfo), nullptr);
   return conclude(status, error, family, method, Reason::Refused);
 }
 
 int VelkorSignerInfoObjectGetEncodedData(Handle* handle, VelkorValue** out, int* error) {
   constexpr Method method = Method::GetEncodedData;
-  if (!admits(handle, out, error, method, First::Handle)) return kFailure;
+  if (!admits(handle, out, error, method)) return kFailure;
   return handOutEncoding(handle, Nolix_CMS_SignerInfoObjectEncodeDER, out, error, method);
 }
 
 int VelkorSignerInfoObjectGetEncodeSignedAttrs(Handle* handle, VelkorValue** out, int* error) {
   constexpr Method method = Method::GetEncodeSignedAttrs;
-  if (!admits(handle, out, error, method, First::Handle)) return kFailure;
+  if (!admits(handle, out, error, method)) return kFailure;
   if (!handle->object->value.signedAttrs) return kAbsent;
   return handOutEncoding(handle, Nolix_CMS_SignerInfoObjectEncodeSignedAttrsDER, out, error, method);
 }
@@ -78,7 +78,7 @@ int VelkorSignerInfoObjectGetEncodeSignedAttrs(Handle* handle, VelkorValue** out
 int VelkorSignerInfoObjectExtCopy(Handle* handle, const Handle* source, int* error) {
   enum class Reason { NotEncoded = 2, NotDecoded, NoMemory = 5 };
   constexpr Method method = Method::ExtCopy;
-  if (!admits(handle, source, error, method, First::Handle)) return kFailure;
+  if (!admits(handle, source, error, method)) return kFailure;
   Nolix_ByteString encoding;
   if (Nolix_CMS_SignerInfoObjectEncodeDER(source->object, nullptr, &encoding) != Nolix_OK)
     return fail(error, family, method, Reason::NotEncoded);
@@ -90,7 +90,7 @@ int VelkorSignerInfoObjectExtSetUnsignedAttrs(Handle* handle, const VelkorAttrib
                                               int* error) {
   enum class Reason { NoOut, Refused = NoOut, NoMemory = 2 };
   constexpr Method method = Method::ExtSetUnsignedAttrs;
-  if (!admits(handle, isCompleteList(unsignedAttrs), error, method, First::Handle)) return kFailure;
+  if (!admits(handle, isCompleteList(unsignedAttrs), error, method)) return kFailure;
   if (!out) return fail(error, family, method, Reason::NoOut);
   Handle* copy;
   if (VelkorSignerInfoObjectCreate(&copy, error) != kSuccess) return kFailure;

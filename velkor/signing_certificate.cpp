@@ -1,6 +1,5 @@
 // SigningCertificate ::= SEQUENCE { certs SEQUENCE OF ESSCertID, policies SEQUENCE OF PolicyInformation OPTIONAL }
 // SigningCertificateV2 differs only inside the elements of certs, which are not looked into.
-#include "velkor/components.h"
 #include "velkor/structured_value.h"
 
 struct SigningCertificate {
@@ -35,10 +34,16 @@ Nolix_Result encodeValue(Nolix_Pool* pool, const SigningCertificate& value, Noli
   if (!value.certs.set) return Nolix_ErrNotSet;
   Nolix_ByteString certs{};
   Nolix_ByteString policies{};
-  Defer release{[&] { releaseComponents(pool, {certs, policies}); }};
+  Defer release{[&] {
+    releaseCopy(pool, certs);
+    releaseCopy(pool, policies);
+  }};
   NOLIX_TRY(encodeItems(pool, value.certs, &certs, error));
   NOLIX_TRY(encodeItems(pool, value.policies, &policies, error));
-  return encodeComponents<slot::Any, slot::Any>(pool, out, &certs, ifEncoded(policies));
+  return encodeSequence(pool, out, [&](Emitter* fields) {
+    NOLIX_TRY(emit<slot::Any>(fields, &certs));
+    return value.policies.set ? emit<slot::Any>(fields, &policies) : Nolix_OK;
+  });
 }
 
 }  // namespace

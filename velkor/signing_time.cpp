@@ -22,11 +22,9 @@ int VelkorSigningTimeObjectCreate(Handle** out, int* error) { return createHandl
 int VelkorSigningTimeObjectDestroy(Handle* handle, int* error) { return destroyHandle(handle, error); }
 
 int VelkorSigningTimeObjectSetEncodedData(Handle* handle, const VelkorValue* der, int* error) {
-  enum class Reason { NoHandle, NoInput, Refused, NoMemory };
+  enum class Reason { Refused = 2, NoMemory };
   constexpr Method method = Method::SetEncodedData;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, family, method, Reason::NoHandle);
-  if (!isReadable(der)) return fail(error, family, method, Reason::NoInput);
+  if (!admits(handle, isReadable(der), error, method)) return kFailure;
   Nolix_ByteString input = internal(der);
   Nolix_Time time;
   const Nolix_Result status = decodeTime(Mode::DER, handle->pool, &input, &time);
@@ -35,11 +33,9 @@ int VelkorSigningTimeObjectSetEncodedData(Handle* handle, const VelkorValue* der
 }
 
 int VelkorSigningTimeObjectGetEncodedData(Handle* handle, VelkorValue** out, int* error) {
-  enum class Reason { NoHandle, NoOut, Refused, NotSet = NoHandle };
+  enum class Reason { NotSet, Refused = 2 };
   constexpr Method method = Method::GetEncodedData;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, family, method, Reason::NoHandle);
-  if (!out) return fail(error, family, method, Reason::NoOut);
+  if (!admits(handle, out, error, method)) return kFailure;
   if (!handle->time.set) return fail(error, family, method, Reason::NotSet);
   const auto& [choice, text] = handle->time.value;
   if (choice == TimeChoice::UTCTime) {

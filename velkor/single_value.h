@@ -9,11 +9,9 @@ enum class Method { Create, Destroy, SetEncodedData, GetEncodedData, SetValue, G
 
 template <const auto& type, typename Handle>
 int setEncodedData(Handle* handle, const VelkorValue* der, int* error) {
-  enum class Reason { NoHandle, NoInput, Refused };
+  enum class Reason { Refused = 2 };
   constexpr Method method = Method::SetEncodedData;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, Handle::family, method, Reason::NoHandle);
-  if (!isReadable(der)) return fail(error, Handle::family, method, Reason::NoInput);
+  if (!admits(handle, isReadable(der), error, method)) return kFailure;
   Nolix_ByteString input = internal(der);
   DecodedOf<type> value;
   if (decode<type>(Mode::DER, handle->pool, &input, &value) != Nolix_OK)
@@ -38,11 +36,9 @@ int handOutEncoded(Handle* handle, ValueOf<type> value, VelkorValue** out, int* 
 
 template <const auto& type, auto check, typename Handle>
 int getEncodedData(Handle* handle, VelkorValue** out, int* error) {
-  enum class Reason { NoHandle, NoOut, NotSet, Refused = NoOut };
+  enum class Reason { Refused = 1, NotSet };
   constexpr Method method = Method::GetEncodedData;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, Handle::family, method, Reason::NoHandle);
-  if (!out) return fail(error, Handle::family, method, Reason::NoOut);
+  if (!admits(handle, out, error, method)) return kFailure;
   if (!handle->held.set) return fail(error, Handle::family, method, Reason::NotSet);
   return handOutEncoded<type, check>(handle, &handle->held.value, out, error, Reason::Refused);
 }

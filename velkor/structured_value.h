@@ -16,12 +16,22 @@ inline Nolix_Result decodeItems(Nolix_Pool* pool, const Nolix_ByteString& elemen
   return passOn(valueListDecodeSequenceOf(pool, &element, &out->value, error));
 }
 
-// Leaves `out` alone when the list is not set.
+// Leaves `out` alone when the list is not set. The caller releases the encoding once it has been emitted.
 inline Nolix_Result encodeItems(Nolix_Pool* pool, const Field<ItemList>& items, Nolix_ByteString* out, int* error) {
   return items.set ? passOn(valueListEncodeSequenceOf(pool, items.value.head, out, error)) : Nolix_OK;
 }
 
-// A decoder is given an empty value. An encoder answers Nolix_ErrNotSet for one that lacks a required field.
+// OtherHashAlgAndValue ::= SEQUENCE { hashAlgorithm AlgorithmIdentifier, hashValue OCTET STRING }
+inline Nolix_Result emitOtherHash(Emitter* out, const Nolix_AlgorithmIdentifier& algorithm,
+                                  const Nolix_ByteString& hash) {
+  return emitSequence(out, [&](Emitter* fields) {
+    NOLIX_TRY(emitAlgorithmIdentifier<Mode::DER>(fields, &algorithm));
+    return emit<slot::OctetString>(fields, &hash);
+  });
+}
+
+// A decoder is given an empty value. An encoder answers Nolix_ErrNotSet for one that lacks a required field; its
+// size pass refuses all that the value checks of its components would.
 template <typename Value>
 using Decoder = Nolix_Result (*)(Nolix_Pool*, Nolix_ByteString input, Value* out, int* error);
 template <typename Value>
@@ -39,11 +49,9 @@ constexpr int reasonFor(Nolix_Result status, const EncoderReasons& reason) {
 
 template <typename Handle, typename Value>
 int setEncodedData(Handle* handle, const VelkorValue* der, int* error, Decoder<Value> decodeValue) {
-  enum class Reason { NoHandle, NoInput, Refused, NoMemory };
+  enum class Reason { Refused = 2, NoMemory };
   constexpr HandleMethod method = HandleMethod::SetEncodedData;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, Handle::family, method, Reason::NoHandle);
-  if (!isReadable(der)) return fail(error, Handle::family, method, Reason::NoInput);
+  if (!admits(handle, isReadable(der), error, method)) return kFailure;
   Value value{};
   const Nolix_Result status = decodeValue(handle->pool, internal(der), &value, error);
   if (status == kReported) return kFailure;
@@ -54,11 +62,8 @@ int setEncodedData(Handle* handle, const VelkorValue* der, int* error, Decoder<V
 
 template <typename Handle, typename Value>
 int getEncodedData(Handle* handle, VelkorValue** out, int* error, Encoder<Value> encodeValue, EncoderReasons reasons) {
-  enum class Reason { NoHandle, NoOut };
   constexpr HandleMethod method = HandleMethod::GetEncodedData;
-  if (!error) return kFailure;
-  if (!handle) return fail(error, Handle::family, method, Reason::NoHandle);
-  if (!out) return fail(error, Handle::family, method, Reason::NoOut);
+  if (!admits(handle, out, error, method)) return kFailure;
   Nolix_ByteString encoding;
   Nolix_Result status = encodeValue(handle->pool, *handle, &encoding, error);
   if (status == kReported) return kFailure;

@@ -2,7 +2,7 @@
 // the object's list. What they make belongs to the object until its next decode.
 #pragma once
 
-#include "x509/emitter.h"
+#include "asn1/emitter.h"
 #include "x509/extension_ids.h"
 #include "x509/extension_values.h"
 #include "x509/extensions.h"

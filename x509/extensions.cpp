@@ -1,9 +1,8 @@
 #include "x509/extensions.h"
 
-#include <algorithm>
-
+#include "asn1/emitter.h"
 #include "asn1/grammar.h"
-#include "x509/emitter.h"
+#include "asn1/normalize.h"
 #include "x509/loading.h"
 
 namespace {
@@ -27,9 +26,18 @@ Nolix_Result emitExtension(Emitter* out, const Nolix_Extension& value) {
   });
 }
 
-}  // namespace
-
 // Extensions ::= SEQUENCE OF Extension
+
+Nolix_Result decodeList(Mode mode, Nolix_Pool* pool, Nolix_ByteString contents, List<Nolix_Extension>* out) {
+  NOLIX_TRY(decodeIntoBlocks(pool, out, [&](auto* node) { return decodeExtension(mode, pool, &contents, node); }));
+  return expectEnd(contents);
+}
+
+Nolix_Result encodeList(Nolix_Pool* pool, const Nolix_Extension* head, Nolix_ByteString* out) {
+  return encodeEmitted(pool, out, [&](Emitter* whole) { return emitSequenceOf(whole, head, emitExtension); });
+}
+
+}  // namespace
 
 Nolix_Result decodeExtensions(Mode mode, Nolix_X509_ExtObject* object, const Nolix_ByteString* extensions,
                               Nolix_Extension** head) {
@@ -37,8 +45,7 @@ Nolix_Result decodeExtensions(Mode mode, Nolix_X509_ExtObject* object, const Nol
   List<Nolix_Extension> list{};
   object->extensions = {};
   NOLIX_TRY(loadSequence(mode, &object->valuePool, &input, [&](Nolix_Pool* pool, Nolix_ByteString contents) {
-    NOLIX_TRY(decodeIntoBlocks(pool, &list, [&](auto* node) { return decodeExtension(mode, pool, &contents, node); }));
-    return expectEnd(contents);
+    return decodeList(mode, pool, contents, &list);
   }));
   object->extensions = list;
   *head = list.head;
@@ -49,10 +56,7 @@ Nolix_Result Nolix_X509_ExtObjectEncodeDER(Nolix_X509_ExtObject* object, const N
                                            Nolix_ByteString* out) {
   const Nolix_Extension* head = list ? list : object->extensions.head;
   Nolix_ByteString encoding;
-  NOLIX_TRY(replacePool(&object->encodePool, [&](Nolix_Pool* pool) {
-    return encodeEmitted(pool, &encoding,
-                         [&](Emitter* emitter) { return emitSequenceOf(emitter, head, emitExtension); });
-  }));
+  NOLIX_TRY(replacePool(&object->encodePool, [&](Nolix_Pool* pool) { return encodeList(pool, head, &encoding); }));
   *out = object->encoding = encoding;
   return Nolix_OK;
 }
@@ -76,15 +80,13 @@ Nolix_Result Nolix_X509_ExtObjectAddExtension(Nolix_X509_ExtObject* object, cons
 }
 
 Nolix_Result Nolix_X509_ExtObjectConvertBERToDER(Nolix_ByteString* extensions) {
-  Nolix_X509_ExtObject* object;
-  NOLIX_TRY(Nolix_X509_ExtObjectCreate(&object));
-  Defer release{[&] { Nolix_X509_ExtObjectDestroy(object); }};
-  Nolix_Extension* head;
-  Nolix_ByteString der;
-  NOLIX_TRY(Nolix_X509_ExtObjectDecodeBER(object, extensions, &head));
-  NOLIX_TRY(Nolix_X509_ExtObjectEncodeDER(object, head, &der));
-  if (der.length > extensions->length) return Nolix_ErrLeftOver;
-  std::copy_n(der.data, der.length, extensions->data);
-  extensions->length = der.length;
-  return Nolix_OK;
+  using Extensions = List<Nolix_Extension>;
+  const auto decodeBER = [](Nolix_Pool* pool, Nolix_ByteString input, Extensions* out) {
+    Nolix_ByteString contents;
+    NOLIX_TRY(Nolix_ASN1_DecodeSequenceBER(pool, &input, &contents));
+    return decodeList(Mode::BER, pool, contents, out);
+  };
+  return normalize<Extensions>(extensions, decodeBER, [](Nolix_Pool* pool, Extensions* list, Nolix_ByteString* der) {
+    return encodeList(pool, list->head, der);
+  });
 }

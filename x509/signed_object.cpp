@@ -9,20 +9,9 @@ Nolix_Result releaseOctets(Nolix_Pool* pool, Nolix_ByteString* value) {
 Nolix_Result encodeSigned(Nolix_Pool* pool, const Nolix_ByteString* toBeSigned,
                           const Nolix_AlgorithmIdentifier* signatureAlgorithm, const Nolix_BitString* signature,
                           Nolix_ByteString* out) {
-  struct {
-    Nolix_ASN1_LengthPlan sequence, toBeSigned, signature;
-    Nolix_PKIX_AlgorithmIdentifierPlan signatureAlgorithm;
-  } plan;
-  int fields = 0;
-  int total = 0;
-  NOLIX_TRY(Nolix_ASN1_SizeAnyBER(toBeSigned, &fields, &plan.toBeSigned));
-  NOLIX_TRY(Nolix_PKIX_SizeAlgorithmIdentifierBER(signatureAlgorithm, &fields, &plan.signatureAlgorithm));
-  NOLIX_TRY(Nolix_ASN1_SizeBitStringDER(signature, &fields, &plan.signature));
-  NOLIX_TRY(sizeAround(fields, &total, &plan.sequence));
-  return writeEncoding(pool, total, out, [&](Nolix_ByteString* cursor) {
-    NOLIX_TRY(Nolix_ASN1_EncodeSequenceDER(&plan.sequence, cursor));
-    NOLIX_TRY(Nolix_ASN1_EncodeAnyDER(toBeSigned, &plan.toBeSigned, cursor));
-    NOLIX_TRY(Nolix_PKIX_EncodeAlgorithmIdentifierBER(signatureAlgorithm, &plan.signatureAlgorithm, cursor));
-    return Nolix_ASN1_EncodeBitStringDER(signature, &plan.signature, cursor);
+  return encodeSequence(pool, out, [&](Emitter* fields) {
+    NOLIX_TRY(emitPlanned(fields, toBeSigned, Nolix_ASN1_SizeAnyBER, Nolix_ASN1_EncodeAnyDER));
+    NOLIX_TRY(emitAlgorithmIdentifier<Mode::BER>(fields, signatureAlgorithm));
+    return emit<slot::BitString>(fields, signature);
   });
 }

@@ -1,13 +1,13 @@
 #include "crypto/rsa/public_key.h"
 
 #include "asn1/decode.h"
-#include "asn1/encode.h"
+#include "asn1/emitter.h"
 #include "asn1/grammar.h"
 #include "asn1/object.h"
 
 struct Nolix_PKCS1_RSAPublicKeyObject {
   Nolix_Pool* pool;
-  Nolix_Pool* decodePool;
+  Nolix_Pool* valuePool;
   Nolix_Pool* encodePool;
   uint32_t reserved[2];
   int decoded;
@@ -30,15 +30,9 @@ Nolix_Result decodeKey(Nolix_Pool* pool, Nolix_ByteString input, Nolix_RSAPublic
 }
 
 Nolix_Result encodeKey(Nolix_Pool* pool, const Nolix_RSAPublicKey* value, Nolix_ByteString* out) {
-  Nolix_ASN1_LengthPlan sequence, modulus, exponent;
-  int total = 0;
-  NOLIX_TRY(Nolix_ASN1_SizeUnsignedBigIntegerDER(&value->modulus, &total, &modulus));
-  NOLIX_TRY(Nolix_ASN1_SizeUnsignedBigIntegerDER(&value->publicExponent, &total, &exponent));
-  NOLIX_TRY(Nolix_ASN1_SizeConstructedDER(total, &total, &sequence));
-  return writeEncoding(pool, total, out, [&](Nolix_ByteString* cursor) {
-    NOLIX_TRY(Nolix_ASN1_EncodeSequenceDER(&sequence, cursor));
-    NOLIX_TRY(Nolix_ASN1_EncodeUnsignedBigIntegerDER(&value->modulus, &modulus, cursor));
-    return Nolix_ASN1_EncodeUnsignedBigIntegerDER(&value->publicExponent, &exponent, cursor);
+  return encodeSequence(pool, out, [&](Emitter* fields) {
+    NOLIX_TRY(emit<slot::UnsignedBigInteger>(fields, &value->modulus));
+    return emit<slot::UnsignedBigInteger>(fields, &value->publicExponent);
   });
 }
 
@@ -47,13 +41,13 @@ Nolix_Result encodeKey(Nolix_Pool* pool, const Nolix_RSAPublicKey* value, Nolix_
 Nolix_Result Nolix_PKCS1_RSAPublicKeyObjectCreate(Nolix_PKCS1_RSAPublicKeyObject** out) { return createObject(out); }
 
 Nolix_Result Nolix_PKCS1_RSAPublicKeyObjectDestroy(Nolix_PKCS1_RSAPublicKeyObject* object) {
-  return object ? destroyPools({object->decodePool, object->encodePool, object->pool}) : Nolix_OK;
+  return destroyObject(object);
 }
 
 Nolix_Result Nolix_PKCS1_RSAPublicKeyObjectDecodeBER(Nolix_PKCS1_RSAPublicKeyObject* object,
                                                      const Nolix_ByteString* der, Nolix_RSAPublicKey* out) {
   Nolix_RSAPublicKey value;
-  NOLIX_TRY(replacePool(&object->decodePool, [&](Nolix_Pool* pool) { return decodeKey(pool, *der, &value); }));
+  NOLIX_TRY(replacePool(&object->valuePool, [&](Nolix_Pool* pool) { return decodeKey(pool, *der, &value); }));
   object->decoded = 1;
   *out = object->value = value;
   return Nolix_OK;

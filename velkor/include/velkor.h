@@ -707,8 +707,7 @@ VELKOR_API int VelkorOtherCertIDObjectSetEncodedData(VelkorOtherCertIDObject* ha
 
 /* Hands out the value in DER. An IssuerSerial is written only when both issuers and a serial number are set.
  * 0x210B03: 00 handle NULL, 01 out NULL, 03 no hash set, then the codes of writing a list, 01 an empty serial
- * number, an invalid algorithm, or too long to encode, 04 no memory for the IssuerSerial or the otherHash, 00 no
- * memory for the result, 02 writing failed. */
+ * number, an invalid algorithm, or too long to encode, 00 no memory, 02 writing failed. */
 VELKOR_API int VelkorOtherCertIDObjectGetEncodedData(VelkorOtherCertIDObject* handle, VelkorValue** out, int* error);
 
 /* Sets the hash to a copy of the octets, of any length.

@@ -1,5 +1,6 @@
-// One description of a value for both passes of the DER encoder. A SEQUENCE is measured again just before it is
-// written, so no plan outlives its element; the grammars here nest only a few levels deep, which keeps that linear.
+// One description of a value for both passes of the encoder, for the structures whose plans no caller holds.
+// A SEQUENCE is measured again just before it is written, so no plan outlives its element; our grammars nest only a
+// few levels deep, which keeps that linear.
 #pragma once
 
 #include "asn1/encode.h"
@@ -15,6 +16,15 @@ Nolix_Result emit(Emitter* out, ValueOf<type> value) {
   Nolix_ASN1_LengthPlan plan;
   NOLIX_TRY(size<type>(value, &out->total, &plan));
   return out->cursor ? encode<type>(value, &plan, out->cursor) : Nolix_OK;
+}
+
+// For a structure that has a size function and an encoder of its own.
+template <typename Value, typename Plan>
+Nolix_Result emitPlanned(Emitter* out, const Value* value, Nolix_Result (*sizeValue)(const Value*, int*, Plan*),
+                         Nolix_Result (*encodeValue)(const Value*, const Plan*, Nolix_ByteString*)) {
+  Plan plan;
+  NOLIX_TRY(sizeValue(value, &out->total, &plan));
+  return out->cursor ? encodeValue(value, &plan, out->cursor) : Nolix_OK;
 }
 
 // `emitFields(Emitter*)` emits the contents.
@@ -55,6 +65,12 @@ Nolix_Result emitImplicitSequence(Emitter* out, uint8_t n, Emit emitFields) {
   return emitRetagged(out, n, [&] { return emitSequence(out, emitFields); });
 }
 
+// [n] EXPLICIT is written like an [n] IMPLICIT SEQUENCE of one component.
+template <const auto& type>
+Nolix_Result emitExplicit(Emitter* out, uint8_t n, ValueOf<type> value) {
+  return emitImplicitSequence(out, n, [&](Emitter* inner) { return emit<type>(inner, value); });
+}
+
 // Runs `emitAll(Emitter*)` once to measure, and once to fill a pool block of that size.
 template <typename Emit>
 Nolix_Result encodeEmitted(Nolix_Pool* pool, Nolix_ByteString* out, Emit emitAll) {
@@ -64,4 +80,9 @@ Nolix_Result encodeEmitted(Nolix_Pool* pool, Nolix_ByteString* out, Emit emitAll
     emitter = {pool, cursor, 0};
     return emitAll(&emitter);
   });
+}
+
+template <typename Emit>
+Nolix_Result encodeSequence(Nolix_Pool* pool, Nolix_ByteString* out, Emit emitFields) {
+  return encodeEmitted(pool, out, [&](Emitter* whole) { return emitSequence(whole, emitFields); });
 }

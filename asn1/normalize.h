@@ -10,7 +10,7 @@
 template <typename Value>
 Nolix_Result normalize(Nolix_ByteString* octets, auto decodeBER, auto encodeDER) {
   return withScratchPool([&](Nolix_Pool* scratch) {
-    Value value;
+    Value value{};
     Nolix_ByteString der;
     NOLIX_TRY(decodeBER(scratch, *octets, &value));
     NOLIX_TRY(encodeDER(scratch, &value, &der));
