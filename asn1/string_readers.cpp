@@ -108,8 +108,9 @@ Nolix_Result Nolix_ASN1_ReadConstructedBitString(Mode mode, Nolix_Pool*, Nolix_B
 }
 
 Nolix_Result Nolix_ASN1_ReadBitString(Mode mode, Nolix_Pool* pool, Nolix_ByteString* cursor, Nolix_BitString* out) {
-  if (comesInSegments(mode, *cursor))
+  if (comesInSegments(mode, *cursor)) {
     return joinSegments(kBitSegments, mode, pool, cursor, &out->bitLength, &out->data);
+  }
   NOLIX_TRY(Nolix_ASN1_ReadPrimitiveBitString(mode, pool, cursor, out));
   return Nolix_ASN1_CopyBitsToPool(pool, out);
 }

@@ -59,6 +59,7 @@ function(add_deliverable name component)
   target_compile_definitions(${component} PRIVATE ${macro}_BUILDING)
 
   add_library(${name} SHARED)
+  add_library(Velkor::${name} ALIAS ${name})
   target_include_directories(${name} INTERFACE $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>)
   target_link_libraries(${name} PRIVATE ${component} PUBLIC ${arg_IMPORTS})
   target_link_options(${name} PRIVATE LINKER:--gc-sections)

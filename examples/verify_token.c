@@ -46,8 +46,9 @@ static int verify(QuorvaneObject* verifier, const VelkorValue* token, const Velk
                   const VelkorValue* crl) {
   QuorvaneError error;
   if (!QuorvaneObjectSetTimeStampTokenPduDER(verifier, token, &error)) return printError("token", &error);
-  if (crl->data && !QuorvaneObjectSetSignerCertificateRevocationListPduDER(verifier, crl, &error))
+  if (crl->data && !QuorvaneObjectSetSignerCertificateRevocationListPduDER(verifier, crl, &error)) {
     return printError("CRL", &error);
+  }
 
   QuorvaneVerifyResult result = {0, 0};
   int answer = QuorvaneObjectVerifyMessageImprint(verifier, document, &result.status, &error);

@@ -111,8 +111,9 @@ void getAll(VelkorSignerInfoObject* handle) {
   getArchiveInputs(handle);
   derive(kSignerInfo, handle, VelkorSignerInfoObjectGetUnsignedAttrs, VelkorSignerInfoObjectExtSetUnsignedAttrs);
   withHandle(kSignerInfo, [&](auto* copy) {
-    if (succeeds(VelkorSignerInfoObjectExtCopy, copy, handle))
+    if (succeeds(VelkorSignerInfoObjectExtCopy, copy, handle)) {
       require(encodingOf(kSignerInfo, copy) == encodingOf(kSignerInfo, handle), "a copy is written as its source");
+    }
   });
 }
 
@@ -152,8 +153,9 @@ void getAll(VelkorSignaturePolicyIdentifierObject* handle) {
   forEachIndex(handle, VelkorSignaturePolicyIdentifierObjectCalSigPolicyQualifierInfo, [&](int index, bool) {
     VelkorObjectIdentifier* id;
     VelkorValue* qualifier;
-    if (!succeeds(VelkorSignaturePolicyIdentifierObjectGetSigPolicyQualifierInfo, handle, index, &id, &qualifier))
+    if (!succeeds(VelkorSignaturePolicyIdentifierObjectGetSigPolicyQualifierInfo, handle, index, &id, &qualifier)) {
       return;
+    }
     touch(id);
     touch(qualifier);
   });

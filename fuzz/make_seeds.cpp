@@ -26,8 +26,9 @@ Seeds tokens() {
   Seeds seeds;
   const Bytes signer = fixture("signer.cer");
   const Bytes revoked = fixture("revoked.crl");
-  for (const char* file : {"token.tst", "token-rsa4096.tst", "token-sha1.tst"})
+  for (const char* file : {"token.tst", "token-rsa4096.tst", "token-sha1.tst"}) {
     seeds.insert(join({fixture(file), signer, revoked, fixture("document.txt")}));
+  }
   for (const std::string& file : corpusFilesIfAny("tokens", ".tst")) {
     const std::string stem = file.substr(0, file.rfind('.'));
     seeds.insert(
@@ -58,8 +59,9 @@ Seeds texts() {
 Bytes archivedSignerInfo(const Bytes& signatureStamp, const Bytes& archiveStamp) {
   const auto idAA = [](uint32_t arc) { return oid({1, 2, 840, 113549, 1, 9, 16, 2, arc}); };
   std::vector<Bytes> attributes;
-  for (const Bytes& type : {signatureStamp, idAA(21), idAA(22), idAA(23), idAA(24), archiveStamp, archiveStamp})
+  for (const Bytes& type : {signatureStamp, idAA(21), idAA(22), idAA(23), idAA(24), archiveStamp, archiveStamp}) {
     attributes.push_back(sequence({type, setOf({hex("30 02 05 00")})}));
+  }
   return sequence({*contentsOfPiece(signerInfo()), element(0xA1, {joinElements(attributes)})});
 }
 
@@ -122,8 +124,9 @@ Seeds elements() {
 void write(const Seeds& seeds, const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   int number = 0;
-  for (const auto& seed : seeds)
+  for (const auto& seed : seeds) {
     std::ofstream(folder / std::to_string(++number), std::ios::binary) << std::string(seed.begin(), seed.end());
+  }
 }
 
 }  // namespace

@@ -80,8 +80,9 @@ void touch(const Nolix_TBSCertificate& tbs) {
 
 void touch(const Nolix_TBSCertList& tbs) {
   touchEach(tbs.signature, tbs.issuer, tbs.thisUpdate, tbs.nextUpdate, tbs.crlExtensions);
-  for (const auto* entry = tbs.revokedCertificates; entry; entry = entry->next)
+  for (const auto* entry = tbs.revokedCertificates; entry; entry = entry->next) {
     touchEach(entry->userCertificate, entry->revocationDate, entry->crlEntryExtensions);
+  }
 }
 
 template <typename ToBeSigned>
@@ -92,8 +93,9 @@ Rewritten rewriteSigned(const Bytes& input) {
     if (!decodes(decodeSignedObject<ToBeSigned>, object, input, &tbs, &algorithm, &signature)) return std::nullopt;
     touch(tbs);
     checkSignedVersion(object, &tbs);
-    if (!decodes(setToBeSigned<ToBeSigned>, object, splitElements(contentsOfPiece(input).value()).at(0)))
+    if (!decodes(setToBeSigned<ToBeSigned>, object, splitElements(contentsOfPiece(input).value()).at(0))) {
       return std::nullopt;
+    }
     return encodingOf(encodeSignedObject<ToBeSigned>, object, &algorithm, &signature);
   });
 }
@@ -102,7 +104,8 @@ Rewritten rewriteSigned(const Bytes& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto rewrite :
-       {rewriteSigned<Nolix_TBSCertificate>, rewriteSigned<Nolix_TBSCertList>, rewriteExtensions, rewriteTyped})
+       {rewriteSigned<Nolix_TBSCertificate>, rewriteSigned<Nolix_TBSCertList>, rewriteExtensions, rewriteTyped}) {
     requireStable(rewrite, {data, data + size});
+  }
   return 0;
 }

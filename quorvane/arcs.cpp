@@ -11,7 +11,8 @@ bool utilEqualLong(const Nolix_ObjectIdentifier& a, const Nolix_ObjectIdentifier
   if (!error) return false;
   if (!a.arcs || !b.arcs) return report(error, Kind::Callee, "ERROR at utilEqualLong() long[] is NULL");
   const ArcMatch match = utilCompareArcs(a, b);
-  if (match == ArcMatch::CountDiffers)
+  if (match == ArcMatch::CountDiffers) {
     return report(error, Kind::Callee, "ERROR at utilEqualLong() Compare Length is not equal");
+  }
   return match == ArcMatch::Equal || report(error, Kind::Callee, "ERROR at utilEqualLong() long[] is not equal");
 }

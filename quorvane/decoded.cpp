@@ -33,8 +33,9 @@ bool loadCertificate(DecodedCertificate* certificate, const char* notCreated, co
 
 bool utilGetCertificateExtensions(DecodedCertificate* certificate, Nolix_ByteString* out, QuorvaneError* error) {
   if (!loadCertificate(certificate, "ERROR at Nolix_X509_CertObjectCreate", "ERROR at Nolix_X509_CertObjectDecodeBER()",
-                       error))
+                       error)) {
     return false;
+  }
   *out = certificate->tbs.extensionsPresent ? certificate->tbs.extensions : Nolix_ByteString{};
   return true;
 }
@@ -42,8 +43,9 @@ bool utilGetCertificateExtensions(DecodedCertificate* certificate, Nolix_ByteStr
 bool utilGetIssuerAndSerialNumber(DecodedCertificate* certificate, Nolix_ByteString* issuer,
                                   Nolix_ByteString* serialNumber, QuorvaneError* error) {
   if (!loadCertificate(certificate, "Error at Nolix_X509_CertObjectCreate()",
-                       "ERROR at Nolix_X509_CertObjectDecodeBER()", error))
+                       "ERROR at Nolix_X509_CertObjectDecodeBER()", error)) {
     return false;
+  }
   *issuer = certificate->tbs.issuer;
   *serialNumber = certificate->tbs.serialNumber;
   return true;

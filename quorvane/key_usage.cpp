@@ -24,8 +24,9 @@ bool verifyKeyUsage(DecodedCertificate* certificate, QuorvaneError* error) {
   const DecodedExtensions& extensions = certificate->extensions;
   int index = 0;
   Nolix_Extension extension;
-  if (!nextExtension(extensions, identifierOf(ExtensionId::KeyUsage), &index, &extension))
+  if (!nextExtension(extensions, identifierOf(ExtensionId::KeyUsage), &index, &extension)) {
     return report(error, fault::kNoKeyUsage);
+  }
   Nolix_BitString usage;
   QUORVANE_CALL(error, Nolix_X509_ExtObjectDecodeKeyUsageDER, extensions.object, &extension, &usage);
   if (!bitAt(usage, DigitalSignature) && !bitAt(usage, NonRepudiation)) return report(error, fault::kNoSigningKeyUsage);

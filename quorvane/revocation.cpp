@@ -57,8 +57,9 @@ bool getReason(Nolix_Pool* pool, const Nolix_RevokedCertificate& entry, int* out
   if (!loadExtensions(entry.crlEntryExtensions, &extensions, error)) return false;
   int index = 0;
   Nolix_Extension reasonCode;
-  if (nextExtension(extensions, identifierOf(ExtensionId::ReasonCode), &index, &reasonCode))
+  if (nextExtension(extensions, identifierOf(ExtensionId::ReasonCode), &index, &reasonCode)) {
     QUORVANE_CALL(error, Nolix_ASN1_DecodeEnumeratedDER, pool, &reasonCode.extnValue, out);
+  }
   return true;
 }
 
@@ -93,8 +94,9 @@ bool verifyNotRevoked(const QuorvaneObject& verifier, DecodedCertificate* certif
 
   // Anyone can add a CRL to a token without breaking its signature, so it never overrules the caller's: the worse
   // outcome counts, and the token's of two that rank alike.
-  if (verifyRevocation(verifier, serialNumber, crls.ofToken, error))
+  if (verifyRevocation(verifier, serialNumber, crls.ofToken, error)) {
     return verifyRevocation(verifier, serialNumber, crls.ofCaller, error);
+  }
   if (!isWarning(kindOf(*error))) return false;
   QuorvaneError second;
   if (verifyRevocation(verifier, serialNumber, crls.ofCaller, &second) || isWarning(kindOf(second))) return false;

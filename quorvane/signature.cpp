@@ -87,8 +87,9 @@ bool verifySigner(QuorvaneObject* verifier, VelkorSignerInfoObject* signerInfo, 
   if (!getContents(verifier->signedData, &eContent, error)) return false;
   SignatureFields fields;
   QUORVANE_CALL(error, VelkorSignerInfoObjectGetDigestAlgorithm, signerInfo, &fields.digestAlgorithm);
-  if (!verifyMessageDigestAttribute(signerInfo, eContent, fields.digestAlgorithm, error))
+  if (!verifyMessageDigestAttribute(signerInfo, eContent, fields.digestAlgorithm, error)) {
     return concludeOn(Kind::MessageDigest, Reason::MessageDigest, *error, result);
+  }
 
   ESSCertHash hash;
   if (!getESSCertHash(verifier->pool, signerInfo, &hash, error)) return false;
@@ -100,8 +101,9 @@ bool verifySigner(QuorvaneObject* verifier, VelkorSignerInfoObject* signerInfo, 
   QUORVANE_CALL(error, VelkorSignerInfoObjectGetSignature, signerInfo, &fields.signature);
   QUORVANE_CALL(error, VelkorSignerInfoObjectGetEncodeSignedAttrs, signerInfo, &fields.signedAttrs);
   if (!loadCertificate(&certificate, "ERROR at Nolix_X509_CertObjectCreate()",
-                       "ERROR at Nolix_X509_CertObjectDecodeBER", error))
+                       "ERROR at Nolix_X509_CertObjectDecodeBER", error)) {
     return false;
+  }
   QuorvaneError scratch;
   return verifyRSASignature(verifier->pool, fields, certificate.tbs.subjectPublicKeyInfo, &scratch) ||
          concludeOn(Kind::Signature, Reason::Signature, scratch, result) || report(error, scratch);
@@ -114,8 +116,9 @@ bool verifySignature(QuorvaneObject* verifier, QuorvaneVerifyResult* result, Quo
   if (!verifier->signedData) return report(error, fault::kNoToken);
   VelkorSignerInfoObject* signerInfo;
   QuorvaneError scratch;
-  if (!getSingleSignerInfo(verifier->signedData, &signerInfo, &scratch))
+  if (!getSingleSignerInfo(verifier->signedData, &signerInfo, &scratch)) {
     return concludeOn(Kind::SignerCount, Reason::SignerCount, scratch, result) || report(error, scratch);
+  }
   Defer release{[&] { ask(VelkorSignerInfoObjectDestroy, signerInfo); }};
   return verifySigner(verifier, signerInfo, result, error);
 }

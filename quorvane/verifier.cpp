@@ -42,8 +42,9 @@ bool loadTSTInfo(VelkorSignedDataObject* signedData, PrandelHandle* out, Quorvan
 
 bool createVerifier(QuorvaneObject** out, QuorvaneError* error) {
   Nolix_Pool* pool;
-  if (const Nolix_Result status = Nolix_Pool_Create(&pool); status != Nolix_OK)
+  if (const Nolix_Result status = Nolix_Pool_Create(&pool); status != Nolix_OK) {
     return report(error, fault::kNoPool, status);
+  }
   Defer release{[&] { Nolix_Pool_Destroy(pool); }};
   if (!allocated(allocate(pool, out), error)) return false;
   release.cancel();
@@ -54,8 +55,9 @@ bool createVerifier(QuorvaneObject** out, QuorvaneError* error) {
 
 bool destroyVerifier(QuorvaneObject* verifier, QuorvaneError* error) {
   bool released = true;
-  if (verifier->tstInfo && !succeeded(PrandelTSTInfoMsgObjectDestroy(verifier->tstInfo, error)))
+  if (verifier->tstInfo && !succeeded(PrandelTSTInfoMsgObjectDestroy(verifier->tstInfo, error))) {
     released = report(error, Kind::BadHandle, "ERROR at PrandelTSTInfoMsgObjectDestroy()");
+  }
   if (verifier->signedData) {
     const Answer answer = ask(VelkorSignedDataObjectDestroy, verifier->signedData);
     released = released && expect(answer, "ERROR at VelkorSignedDataObjectDestroy()", error);

@@ -125,8 +125,9 @@ Nolix_Result decodeGeneralName(Mode mode, Nolix_Pool* pool, Nolix_ByteString inp
 }
 
 Nolix_Result encodeGeneralName(Mode flavour, Nolix_Pool* pool, Nolix_X509_GeneralName* value, Nolix_ByteString* out) {
-  if (flavour == Mode::DER && value->choice == Choice::DirectoryName)
+  if (flavour == Mode::DER && value->choice == Choice::DirectoryName) {
     NOLIX_TRY(Nolix_X509_NameNormalizeDER(&value->octets));
+  }
   return encodeEmitted(pool, out, [&](Emitter* whole) { return emitAlternative(whole, *value); });
 }
 

@@ -155,8 +155,9 @@ int VelkorSignerInfoObjectGetConcatRFC3126ArchiveTimeStampForVerify(Handle* hand
   const Nolix_Result status = buildInput(handle, index, out);
   if (status == Nolix_OK) return kSuccess;
   archiveReset(handle);
-  if (status != Nolix_ErrAbsent)
+  if (status != Nolix_ErrAbsent) {
     return fail(error, family, method, status == Nolix_ErrNoMemory ? Reason::NoMemory : Reason::NoPart);
+  }
   *out = nullptr;
   return kSuccess;
 }

@@ -181,8 +181,9 @@ int dnStringToName(Nolix_Pool* pool, Nolix_X509_NameObject* name, const char* te
     const Nolix_ByteString value{static_cast<int>(std::strlen(component.value)),
                                  reinterpret_cast<uint8_t*>(component.value)};
     const Nolix_Result status = keyword->add(name, &value);
-    if (status != Nolix_OK)
+    if (status != Nolix_OK) {
       return fail(error, family, method, status == Nolix_ErrNoMemory ? Reason::ValueNotCopied : Reason::Refused);
+    }
   }
   undo.cancel();
   return kSuccess;

@@ -64,11 +64,13 @@ int VelkorGeneralNameObjectSetGeneralName(Handle* handle, int type, const Velkor
   constexpr Method method = Method::SetGeneralName;
   if (!admits(handle, isReadable(value), error, method)) return kFailure;
   Nolix_X509_GeneralName name{.choice = static_cast<Choice>(type), .octets = {}};
-  if (name.choice < Choice::None || name.choice > Choice::RegisteredID)
+  if (name.choice < Choice::None || name.choice > Choice::RegisteredID) {
     return fail(error, family, method, Reason::BadType);
+  }
   if (!isHeldAsOctets(name.choice)) return fail(error, family, method, Reason::NotSettable);
-  if (copyValue(handle->pool, internal(value), &name.octets) != Nolix_OK)
+  if (copyValue(handle->pool, internal(value), &name.octets) != Nolix_OK) {
     return fail(error, family, method, Reason::NoMemory);
+  }
   handle->name = {name, true};
   return kSuccess;
 }

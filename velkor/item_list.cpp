@@ -64,8 +64,9 @@ int valueListEncodeSequenceOf(Nolix_Pool* pool, const Nolix_ByteStringList* head
   if (sizeAround(contents, &total, &plan) != Nolix_OK) return fail(error, family, method, Reason::Refused);
   const Nolix_Result status = writeEncoding(pool, total, out, [&](Nolix_ByteString* cursor) {
     NOLIX_TRY(Nolix_ASN1_EncodeSequenceDER(&plan, cursor));
-    for (const Nolix_ByteStringList* node = head; node; node = node->next)
+    for (const Nolix_ByteStringList* node = head; node; node = node->next) {
       putOctets(node->element.data, node->element.length, cursor);
+    }
     return Nolix_OK;
   });
   return conclude(status, error, family, method,

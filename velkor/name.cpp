@@ -49,14 +49,16 @@ int handOutText(Handle* handle, char** out, int* error) {
   if (Nolix_Pool_Create(&scratch) != Nolix_OK) return fail(error, family, method, Reason::NoMemory);
   Defer release{[&] { Nolix_Pool_Destroy(scratch); }};
   AttributeNode* node;
-  if (listInTextOrder(scratch, handle->object, &node) != Nolix_OK)
+  if (listInTextOrder(scratch, handle->object, &node) != Nolix_OK) {
     return fail(error, family, method, Reason::Unreadable);
+  }
   DNString text{};
   for (; node; node = node->next) {
     NameAttributeCode code;
     const void* value;
-    if (Nolix_X509_DecodeAttributeValue(Mode::DER, scratch, &node->attribute, &code, &value) != Nolix_OK)
+    if (Nolix_X509_DecodeAttributeValue(Mode::DER, scratch, &node->attribute, &code, &value) != Nolix_OK) {
       return fail(error, family, method, Reason::Unreadable);
+    }
     if (!dnStringAppendComponent(scratch, code, value, &text, error)) return kFailure;
   }
   const Nolix_Result status = copyText(handle->pool, text.characters, text.characters + text.length, out);
@@ -85,8 +87,9 @@ int VelkorNameObjectGetEncodedData(Handle* handle, VelkorValue** out, int* error
   if (!admits(handle, out, error, method)) return kFailure;
   if (!handle->set) return fail(error, family, method, Reason::NotSet);
   Nolix_ByteString encoding;
-  if (Nolix_X509_NameObjectEncodeDER(handle->object, nullptr, &encoding) != Nolix_OK)
+  if (Nolix_X509_NameObjectEncodeDER(handle->object, nullptr, &encoding) != Nolix_OK) {
     return fail(error, family, method, Reason::Refused);
+  }
   return conclude(handOutCopy(handle->pool, encoding, out), error, family, method, Reason::NoMemory);
 }
 

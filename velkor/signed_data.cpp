@@ -123,15 +123,17 @@ int VelkorSignedDataObjectSetContents(Handle* handle, int mode, const VelkorValu
   const bool detached = static_cast<ContentMode>(mode) == ContentMode::Detached;
   if (!admits(handle, !attached || isReadable(content), error, method)) return kFailure;
   Nolix_CMS_EncapsulatedContentInfo info;
-  if (Nolix_CMS_SignedDataObjectGetEncapContentInfo(handle->object, &info) != Nolix_OK)
+  if (Nolix_CMS_SignedDataObjectGetEncapContentInfo(handle->object, &info) != Nolix_OK) {
     return fail(error, family, method, Reason::NotSet);
+  }
   if (detached && content) return fail(error, family, method, Reason::Unwanted);
   if (!detached && !attached) return fail(error, family, method, Reason::BadMode);
 
   info = {info.eContentType, attached, {}};
   if (attached) {
-    if (copyValue(handle->pool, internal(content), &info.eContent) != Nolix_OK)
+    if (copyValue(handle->pool, internal(content), &info.eContent) != Nolix_OK) {
       return fail(error, family, method, Reason::NoMemory);
+    }
     releaseCopy(handle->pool, handle->attachedContent);
     handle->attachedContent = info.eContent;
   }
@@ -147,10 +149,12 @@ int VelkorSignedDataObjectGetContents(Handle* handle, VelkorValue** out, int* er
   if (!handle) return fail(error, family, method, Reason::NoHandle);
   if (!out) return fail(error, family, method, Reason::NoOut);
   Nolix_CMS_EncapsulatedContentInfo info;
-  if (Nolix_CMS_SignedDataObjectGetEncapContentInfo(handle->object, &info) != Nolix_OK)
+  if (Nolix_CMS_SignedDataObjectGetEncapContentInfo(handle->object, &info) != Nolix_OK) {
     return fail(error, family, method, Reason::NotSet);
-  if (info.eContentPresent == 1)
+  }
+  if (info.eContentPresent == 1) {
     return conclude(handOut(handle->pool, info.eContent, out), error, family, method, Reason::NoMemory);
+  }
   *out = nullptr;
   return kSuccess;
 }

@@ -80,8 +80,9 @@ int VelkorSignerInfoObjectExtCopy(Handle* handle, const Handle* source, int* err
   constexpr Method method = Method::ExtCopy;
   if (!admits(handle, source, error, method)) return kFailure;
   Nolix_ByteString encoding;
-  if (Nolix_CMS_SignerInfoObjectEncodeDER(source->object, nullptr, &encoding) != Nolix_OK)
+  if (Nolix_CMS_SignerInfoObjectEncodeDER(source->object, nullptr, &encoding) != Nolix_OK) {
     return fail(error, family, method, Reason::NotEncoded);
+  }
   const Nolix_Result status = Nolix_CMS_SignerInfoObjectDecodeBER(handle->object, encoding, nullptr);
   return conclude(status, error, family, method, status == Nolix_ErrNoMemory ? Reason::NoMemory : Reason::NotDecoded);
 }

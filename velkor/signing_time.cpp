@@ -51,11 +51,13 @@ int VelkorSigningTimeObjectSetSigningTime(Handle* handle, int type, const Velkor
   if (!error) return kFailure;
   if (!handle) return fail(error, family, method, Reason::NoHandle);
   Nolix_Time time{static_cast<TimeChoice>(type), {}};
-  if (time.choice != TimeChoice::UTCTime && time.choice != TimeChoice::GeneralizedTime)
+  if (time.choice != TimeChoice::UTCTime && time.choice != TimeChoice::GeneralizedTime) {
     return fail(error, family, method, Reason::BadType);
+  }
   if (!isReadable(text)) return fail(error, family, method, Reason::NoText);
-  if (copyValue(handle->pool, internal(text), &time.text) != Nolix_OK)
+  if (copyValue(handle->pool, internal(text), &time.text) != Nolix_OK) {
     return fail(error, family, method, Reason::NoMemory);
+  }
   handle->time = {time, true};
   return kSuccess;
 }

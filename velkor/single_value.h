@@ -14,8 +14,9 @@ int setEncodedData(Handle* handle, const VelkorValue* der, int* error) {
   if (!admits(handle, isReadable(der), error, method)) return kFailure;
   Nolix_ByteString input = internal(der);
   DecodedOf<type> value;
-  if (decode<type>(Mode::DER, handle->pool, &input, &value) != Nolix_OK)
+  if (decode<type>(Mode::DER, handle->pool, &input, &value) != Nolix_OK) {
     return fail(error, Handle::family, method, Reason::Refused);
+  }
   handle->held = {value, true};
   return kSuccess;
 }

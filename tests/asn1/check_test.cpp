@@ -60,10 +60,12 @@ TEST(Checks, StringsAndElements) {
 }
 
 TEST(Checks, ObjectIdentifierRoots) {
-  for (const auto& good : {objectIdentifier<0, 39>, objectIdentifier<2, 40>})
+  for (const auto& good : {objectIdentifier<0, 39>, objectIdentifier<2, 40>}) {
     EXPECT_EQ(Nolix_ASN1_CheckObjectIdentifier(&good), Nolix_OK);
-  for (const auto& bad : {objectIdentifier<1>, objectIdentifier<1, 40>, objectIdentifier<3, 1>})
+  }
+  for (const auto& bad : {objectIdentifier<1>, objectIdentifier<1, 40>, objectIdentifier<3, 1>}) {
     EXPECT_EQ(Nolix_ASN1_CheckObjectIdentifier(&bad), Nolix_ErrInvalid);
+  }
 }
 
 }  // namespace

@@ -161,8 +161,9 @@ TEST(Encoding, IntegersAreMinimal) {
                  {8388608, "00 80 00 00"},
                  {INT_MAX, "7F FF FF FF"},
                  {INT_MIN, "80 00 00 00"}};
-  for (const auto& [value, contents] : numbers)
+  for (const auto& [value, contents] : numbers) {
     EXPECT_EQ(encoded<slot::Integer>(value), element(0x02, {hex(contents)}));
+  }
 
   const struct {
     const char *given, *asSigned, *asUnsigned;

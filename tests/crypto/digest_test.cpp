@@ -61,8 +61,9 @@ TEST(Digest, PadsEveryLengthOfUpToTwoBlocks) {
   };
   for (const auto& [family, summary] : cases) {
     Bytes digests;
-    for (size_t length = 0; length < 260; ++length)
+    for (size_t length = 0; length < 260; ++length) {
       digests = join({digests, digestOf(digestFamily(family), pattern(length))});
+    }
     EXPECT_EQ(digestOf(digestFamily("md5"), digests), hex(summary)) << family;
   }
 }

@@ -30,8 +30,9 @@ Bytes valueOf(char name) { return element(0x04, {Bytes(1, name)}); }
 // The values of each attribute, and the signed attributes, come out of DER order.
 Bytes signerWith(std::string_view names, const Bytes& more = {}) {
   Bytes attributes;
-  for (const char name : names)
+  for (const char name : names) {
     attributes = join({attributes, attribute(typeOf(name), join({hex("05 00"), valueOf(name)}))});
+  }
   return signerInfo(join({kTime, kDigest}), join({attributes, more}));
 }
 

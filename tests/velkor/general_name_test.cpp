@@ -78,8 +78,9 @@ TEST(GeneralName, ReportsBadArgumentsInOrder) {
   EXPECT_EQ(ask(VelkorGeneralNameObjectGetEncodedData, handle), 0x21060304);
   EXPECT_EQ(call(VelkorGeneralNameObjectSetGeneralName, nullptr, 10, nullptr), 0x21060400);
   EXPECT_EQ(call(VelkorGeneralNameObjectSetGeneralName, handle, 10, &unreadable), 0x21060401);
-  for (const int bad : {10, -1})
+  for (const int bad : {10, -1}) {
     EXPECT_EQ(call(VelkorGeneralNameObjectSetGeneralName, handle, bad, Value({})), 0x21060402);
+  }
   for (const int bad : {0, 1, 6, 9}) {
     EXPECT_EQ(call(VelkorGeneralNameObjectSetGeneralName, handle, bad, Value({})), 0x21060403);
   }

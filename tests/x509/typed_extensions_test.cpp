@@ -172,8 +172,9 @@ TEST(TypedExtensions, FaultyValuesAreRefusedEvenWhenNotCritical) {
       {"negative maximum", 30, "30 09 A0 07 30 05 82 00 81 01 FF", 0x83100003},
       {"issuer without serial number, to the adder", 35, "30 04 A1 02 82 00", 7},
   };
-  for (const auto& [why, arc, value, code] : cases)
+  for (const auto& [why, arc, value, code] : cases) {
     EXPECT_EQ(rewrite(extensionOf(arc, false, hex(value))), code) << why;
+  }
 }
 
 TEST(TypedExtensions, DefaultsAreLeftOutAndSetsSorted) {
