@@ -209,7 +209,8 @@ int VelkorSignaturePolicyIdentifierObjectGetSigPolicyQualifierInfo(Handle* handl
   if (!qualifier) return fail(error, family, method, Reason::NoQualifier);
   if (index < 0) return fail(error, family, method, Reason::NegativeIndex);
   if (handle->implied) return fail(error, family, method, Reason::Implied);
-  const Nolix_ByteStringList* node = handle->sigPolicyId.set ? nodeAt(&handle->qualifiers.value, index) : nullptr;
+  const bool listed = handle->sigPolicyId.set && handle->qualifiers.set;
+  const Nolix_ByteStringList* node = listed ? nodeAt(&handle->qualifiers.value, index) : nullptr;
   if (!node) return kAbsent;
   const Nolix_Result status = handOutQualifier(handle->pool, node->element, qualifierId, qualifier);
   return conclude(status, error, family, method, status == Nolix_ErrNoMemory ? Reason::NoMemory : Reason::Refused);
