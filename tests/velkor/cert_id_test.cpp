@@ -4,8 +4,10 @@ namespace {
 
 // The exports that the three identifiers have in common, and the code of each family's first method.
 struct ESSCertID {
-  using Handle = TestHandle<VelkorESSCertIDObject, VelkorESSCertIDObjectCreate, VelkorESSCertIDObjectDestroy>;
   static constexpr int codes = 0x21040000;
+  static constexpr auto create = VelkorESSCertIDObjectCreate;
+  static constexpr auto destroy = VelkorESSCertIDObjectDestroy;
+  using Handle = TestHandle<VelkorESSCertIDObject, create, destroy>;
   static constexpr auto load = VelkorESSCertIDObjectSetEncodedData;
   static constexpr auto encode = VelkorESSCertIDObjectGetEncodedData;
   static constexpr auto setHash = VelkorESSCertIDObjectSetHash;
@@ -19,8 +21,10 @@ struct ESSCertID {
 };
 
 struct ESSCertIDV2 {
-  using Handle = TestHandle<VelkorESSCertIDV2Object, VelkorESSCertIDV2ObjectCreate, VelkorESSCertIDV2ObjectDestroy>;
   static constexpr int codes = 0x21041000;
+  static constexpr auto create = VelkorESSCertIDV2ObjectCreate;
+  static constexpr auto destroy = VelkorESSCertIDV2ObjectDestroy;
+  using Handle = TestHandle<VelkorESSCertIDV2Object, create, destroy>;
   static constexpr auto load = VelkorESSCertIDV2ObjectSetEncodedData;
   static constexpr auto encode = VelkorESSCertIDV2ObjectGetEncodedData;
   static constexpr auto setHash = VelkorESSCertIDV2ObjectSetHashValue;
@@ -34,8 +38,10 @@ struct ESSCertIDV2 {
 };
 
 struct OtherCertID {
-  using Handle = TestHandle<VelkorOtherCertIDObject, VelkorOtherCertIDObjectCreate, VelkorOtherCertIDObjectDestroy>;
   static constexpr int codes = 0x210B0000;
+  static constexpr auto create = VelkorOtherCertIDObjectCreate;
+  static constexpr auto destroy = VelkorOtherCertIDObjectDestroy;
+  using Handle = TestHandle<VelkorOtherCertIDObject, create, destroy>;
   static constexpr auto load = VelkorOtherCertIDObjectSetEncodedData;
   static constexpr auto encode = VelkorOtherCertIDObjectGetEncodedData;
   static constexpr auto setHash = VelkorOtherCertIDObjectSetHashValue;
@@ -88,6 +94,10 @@ TYPED_TEST(CertID, ALoadReplacesTheWholeValueAndKeepsWhatWasHandedOut) {
   EXPECT_EQ(numberFrom(F::countIssuers, handle), 0);
   EXPECT_EQ(bytesOf(get(F::encode, handle)), hex("30 03 04 01 CC"));
   EXPECT_EQ(itemsOf(issuers), (std::vector{kFirstName, kSecondName}));
+
+  const VelkorValue own = get(F::encode, handle);
+  ASSERT_EQ(call(F::load, handle, &own), kDone) << "from octets that the handle holds";
+  EXPECT_EQ(bytesOf(get(F::getHash, handle)), hex("CC"));
 }
 
 TYPED_TEST(CertID, AFailedLoadChangesNothing) {
@@ -149,6 +159,8 @@ TYPED_TEST(CertID, ReportsBadArgumentsInOrder) {
   const typename F::Handle handle;
   const VelkorValue unreadable{1, nullptr};
   VelkorValueList* node = nullptr;
+  EXPECT_EQ(call(F::create, nullptr), F::codes);
+  EXPECT_EQ(call(F::destroy, nullptr), F::codes + 0x100);
   expectArgumentCodes(F::load, handle, F::codes + 0x200);
   expectArgumentCodes(F::encode, handle, F::codes + 0x300);
   expectArgumentCodes(F::setHash, handle, F::codes + 0x400);

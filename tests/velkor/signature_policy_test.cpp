@@ -60,9 +60,11 @@ TEST(SignaturePolicy, LoadsEveryFieldAndIgnoresWhatFollows) {
   EXPECT_EQ(bytesOf(get(encode, handle)), kFull);
 }
 
-TEST(SignaturePolicy, ALoadReplacesTheWholeValue) {
+TEST(SignaturePolicy, ALoadReplacesTheWholeValueAndKeepsWhatWasHandedOut) {
   const Policy handle;
-  for (const Bytes& der : {kFull, kPlain, kFull, kNull, kPlain}) {
+  ASSERT_EQ(call(load, handle, Value(kFull)), kDone);
+  const VelkorValueList qualifiers = get(getQualifiers, handle);
+  for (const Bytes& der : {kPlain, kFull, kNull, kPlain}) {
     ASSERT_EQ(call(load, handle, Value(der)), kDone);
     EXPECT_EQ(numberFrom(getImplied, handle), der == kNull);
     EXPECT_EQ(numberFrom(countQualifiers, handle), der == kFull ? 2 : 0);
@@ -70,6 +72,12 @@ TEST(SignaturePolicy, ALoadReplacesTheWholeValue) {
   }
   EXPECT_EQ(ask(getParameters, handle), kNotThere);
   EXPECT_EQ(ask(getQualifiers, handle), kNotThere);
+  EXPECT_EQ(itemsOf(qualifiers), (std::vector{kUri, kNotice}));
+
+  ASSERT_EQ(call(load, handle, Value(kFull)), kDone);
+  const VelkorValue own = get(encode, handle);
+  ASSERT_EQ(call(load, handle, &own), kDone) << "from octets that the handle holds";
+  EXPECT_EQ(numberFrom(countQualifiers, handle), 2);
 }
 
 TEST(SignaturePolicy, AFailedLoadChangesNothing) {
@@ -155,6 +163,8 @@ TEST(SignaturePolicy, ReportsBadArgumentsInOrder) {
   EXPECT_EQ(ask(getAlgorithm, handle), 0x21050703);
   EXPECT_EQ(ask(getHash, handle), 0x21050B03);
   ASSERT_EQ(call(setImplied, handle), kDone);
+  EXPECT_EQ(call(VelkorSignaturePolicyIdentifierObjectCreate, nullptr), 0x21050000);
+  EXPECT_EQ(call(VelkorSignaturePolicyIdentifierObjectDestroy, nullptr), 0x21050100);
   expectArgumentCodes(load, handle, 0x21050200);
   expectArgumentCodes(encode, handle, 0x21050300);
   expectArgumentCodes(setId, handle, 0x21050400);

@@ -69,6 +69,7 @@ TEST(SigningCertificate, HoldsListsThatItCannotEncode) {
   VelkorValueList* head = &unwritten;
   EXPECT_EQ(call(getIds, handle, &head), kDone);
   EXPECT_EQ(head, nullptr);
+  EXPECT_EQ(call(getId, handle, 0, &head), 0x21030702);
   EXPECT_EQ(ask(encode, handle), 0x210F0300);
   for (const char* item : {"", "05 00 05 00", "30 80 00 00"}) {
     ASSERT_EQ(call(load, handle, Value(sequence({sequence({kFirst})}))), kDone);
@@ -90,6 +91,9 @@ TEST(SigningCertificate, LoadsItsOwnEncodingOfALongList) {
 TEST(SigningCertificate, ReportsBadArgumentsInOrder) {
   const SigningCertificate handle;
   VelkorValueList* node = nullptr;
+  EXPECT_EQ(call(VelkorSigningCertificateObjectCreate, nullptr), 0x21030000);
+  EXPECT_EQ(call(VelkorSigningCertificateObjectDestroy, nullptr), 0x21030100);
+  EXPECT_EQ(numberFrom(countIds, handle), 0);
   expectArgumentCodes(load, handle, 0x21030200);
   expectArgumentCodes(encode, handle, 0x21030300);
   expectArgumentCodes(addId, handle, 0x21030400);
