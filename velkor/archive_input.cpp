@@ -42,6 +42,7 @@ struct Contributions {
 int answerOf(Nolix_Result status) { return status == Nolix_OK ? kSuccess : kFailure; }
 
 int archiveReset(Handle* handle) {
+  handle->archiveResult = nullptr;
   return answerOf(replacePool(&handle->archivePool, [](Nolix_Pool*) { return Nolix_OK; }));
 }
 
@@ -140,7 +141,9 @@ Nolix_Result buildInput(Handle* handle, int index, VelkorValue** out) {
   NOLIX_TRY(takeUnsignedAttrs(pool, handle->object->value.unsignedAttrs, index, &parts));
   Nolix_ByteString input;
   NOLIX_TRY(join(pool, parts, &input));
-  return handOut(pool, input, out);
+  NOLIX_TRY(handOut(pool, input, &handle->archiveResult));
+  *out = handle->archiveResult;
+  return Nolix_OK;
 }
 
 }  // namespace

@@ -4,7 +4,10 @@ using namespace signer_info;
 
 namespace {
 
-Nolix_Result createParts(Handle* handle) { return Nolix_CMS_SignerInfoObjectCreate(&handle->object); }
+Nolix_Result createParts(Handle* handle) {
+  NOLIX_TRY(Nolix_CMS_SignerInfoObjectCreate(&handle->object));
+  return Nolix_Pool_Create(&handle->archivePool);
+}
 
 Nolix_Result destroyParts(Handle* handle) {
   NOLIX_TRY(Nolix_CMS_SignerInfoObjectDestroy(handle->object));

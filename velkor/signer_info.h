@@ -8,7 +8,8 @@ struct VelkorSignerInfoObject {
   static constexpr Family family = Family::SignerInfo;
   Nolix_CMS_SignerInfoObject* object;
   Nolix_Pool* pool;
-  Nolix_Pool* archivePool;  // the latest archive time-stamp input and its parts; null until one is asked for
+  Nolix_Pool* archivePool;     // the latest archive time-stamp input and its parts, and nothing else
+  VelkorValue* archiveResult;  // that input, or null
 };
 
 namespace signer_info {
