@@ -56,7 +56,6 @@ Nolix_Result signedAttrsOf(Object* object, Nolix_Pool* scratch, const Value* val
 Nolix_Result sizeSignerInfo(Nolix_Pool* scratch, const Value* value, const Nolix_ByteString* signedAttrs, int* total,
                             SignerInfoPlan* plan) {
   int fields = 0;
-  NOLIX_TRY(validIf(isCMSVersion(value->version)));
   NOLIX_TRY(Nolix_ASN1_SizeIntegerDER(value->version, &fields, &plan->version));
   NOLIX_TRY(Nolix_CMS_SizeSignerIdentifier(&value->sid, &fields, &plan->sid));
   NOLIX_TRY(Nolix_PKIX_SizeAlgorithmIdentifierBER(&value->digestAlgorithm, &fields, &plan->digestAlgorithm));
@@ -101,6 +100,7 @@ Nolix_Result Nolix_CMS_BuildSignedAttrsCache(Object* object, const Nolix_CMS_Att
 }
 
 Nolix_Result Nolix_CMS_EncodeSignerInfo(Object* object, const Value* value, Nolix_ByteString* out) {
+  NOLIX_TRY(validIf(isCMSVersion(value->version)));
   return withScratchPool([&](Nolix_Pool* scratch) {
     Nolix_ByteString signedAttrs{};
     if (value->signedAttrsPresent == 1) NOLIX_TRY(signedAttrsOf(object, scratch, value, &signedAttrs));
