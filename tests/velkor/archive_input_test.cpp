@@ -81,6 +81,8 @@ TEST(ArchiveInput, FailsForWhatItCannotEncode) {
   const SignerInfo handle;
   VelkorValue* input = nullptr;
   EXPECT_EQ(refusals(forNext, handle), handleFirst(0x21011F00));
+  EXPECT_EQ(call(forVerify, nullptr, -2, nullptr), 0x21011F00);
+  EXPECT_EQ(call(forVerify, handle, -2, nullptr), 0x21011F01);
   EXPECT_EQ(call(forVerify, handle, -2, &input), 0x21011F03);
   EXPECT_EQ(ask(forNext, handle), 0x21011F02);
   ASSERT_EQ(call(VelkorSignerInfoObjectAddSignedAttr, handle, Attribute({1, 2}, hex("05 00"))), kDone);

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "tests/velkor/cms_handles.h"
 
 namespace {
@@ -31,14 +33,14 @@ TEST(SignerInfo, IsBuiltFromCopiesOfItsFields) {
   const Bytes start = join({hex("02 01 01 30 06 30 00 02 02 00 80"), sha256()});
   const Bytes end = join({rsa(), hex("04 01 51")});
   EXPECT_EQ(encodingOf(handle), sequence({start, end}));
-  ASSERT_EQ(call(VelkorSignerInfoObjectAddSignedAttr, handle, Attribute({1, 2, 840, 113549, 1, 9, 5}, hex("17 01 30"))),
-            kDone);
-  EXPECT_EQ(encodingOf(handle), sequence({start, element(0xA0, {kTime}), end}));
+  Attribute time({1, 2, 840, 113549, 1, 9, 5}, hex("17 01 30"));
+  ASSERT_EQ(call(VelkorSignerInfoObjectAddSignedAttr, handle, time), kDone);
+  ASSERT_EQ(call(VelkorSignerInfoObjectAddUnsignedAttr, handle, time), kDone);
+  time.type.back() = 4;
+  time.bytes.back() = 0x31;
+  EXPECT_EQ(encodingOf(handle), sequence({start, element(0xA0, {kTime}), end, element(0xA1, {kTime})}));
   ASSERT_EQ(call(VelkorSignerInfoObjectAddSignedAttr, handle, Attribute({1, 2, 840, 113549, 1, 9, 4}, hex("04 01 0D"))),
             kDone);
-  ASSERT_EQ(
-      call(VelkorSignerInfoObjectAddUnsignedAttr, handle, Attribute({1, 2, 840, 113549, 1, 9, 5}, hex("17 01 30"))),
-      kDone);
   EXPECT_EQ(encodingOf(handle), sequence({start, element(0xA0, {kDigest, kTime}), end, element(0xA1, {kTime})}));
   ASSERT_EQ(call(VelkorSignerInfoObjectSetVersion, handle, 5), kDone);
   EXPECT_EQ(ask(VelkorSignerInfoObjectGetEncodedData, handle), 0x21010302);
@@ -65,6 +67,16 @@ TEST(SignerInfo, SortsOnlyTheSignedAttributesAndOnlyWhenWriting) {
   EXPECT_EQ(bytesOf(*itemAt(VelkorSignerInfoObjectGetUnsignedAttr, handle, 0).values->next), hex("04 00"));
   EXPECT_EQ(arcsOf(*get(VelkorSignerInfoObjectGetSignedAttrs, handle).next).back(), 5U);
   EXPECT_EQ(arcsOf(get(VelkorSignerInfoObjectGetUnsignedAttrs, handle)).back(), 7U);
+}
+
+TEST(SignerInfo, LoadsBerAndWritesDer) {
+  const SignerInfo handle;
+  const Bytes received = join({hex("30 80 02 01 03 A0 80 04 01 4B 00 00"), sha256(), hex("A0 80"), kDigest,
+                               hex("00 00"), rsa(), hex("24 80 04 01 51 04 01 52 00 00 00 00")});
+  ASSERT_EQ(load(handle, received), kDone);
+  EXPECT_EQ(bytesOf(get(VelkorSignerInfoObjectGetSignature, handle)), hex("51 52"));
+  EXPECT_EQ(bytesOf(get(VelkorSignerInfoObjectGetEncodeSignedAttrs, handle)), setOf({kDigest}));
+  EXPECT_EQ(encodingOf(handle), signerInfo(kDigest));
 }
 
 TEST(SignerInfo, FindsAnAttributeThatIsThereOnceWithAValue) {
@@ -209,6 +221,40 @@ TEST(SignerInfo, RefusesIncompleteRecords) {
   EXPECT_EQ(call(VelkorSignerInfoObjectSetSignature, handle, Value({})), 0x21011B01);
   ASSERT_EQ(call(VelkorSignerInfoObjectAddSignedAttr, handle, Attribute({1, 2}, hex("30 80 00 00"))), kDone);
   EXPECT_EQ(ask(VelkorSignerInfoObjectGetEncodeSignedAttrs, handle), 0x21010402);
+}
+
+// A stranger decides how many attributes there are. Were any step to walk the list from its head again for each
+// attribute, this would take some 10^9 steps.
+TEST(SignerInfo, WorkGrowsInStepWithTheAttributes) {
+  constexpr int kStamps = 1 << 16;
+  const auto started = std::chrono::steady_clock::now();
+  const SignerInfo built, loaded;
+  ASSERT_EQ(load(built, signerInfo(kDigest)), kDone);
+  Bytes input = join({kDigest, hex("51 52")});
+  for (const uint32_t number : {14, 21, 22, 23, 24}) {
+    const Attribute part({1, 2, 840, 113549, 1, 9, 16, 2, number}, hex("05 00"));
+    ASSERT_EQ(call(VelkorSignerInfoObjectAddUnsignedAttr, built, part), kDone);
+    input = join({input, idAA(number), hex("31 02 05 00")});
+  }
+  const Attribute stamp({1, 2, 840, 113549, 1, 9, 16, 2, 27}, hex("04 01 41"));
+  const Bytes stampContents = join({idAA(27), hex("31 03 04 01 41")});
+  for (int i = 0; i < kStamps; ++i) {
+    ASSERT_EQ(call(VelkorSignerInfoObjectAddUnsignedAttr, built, stamp), kDone);
+    input.insert(input.end(), stampContents.begin(), stampContents.end());
+  }
+  ASSERT_EQ(load(loaded, encodingOf(built)), kDone);
+  for (VelkorSignerInfoObject* handle : std::initializer_list<VelkorSignerInfoObject*>{built, loaded}) {
+    EXPECT_EQ(numberOf(VelkorSignerInfoObjectCalUnsignedAttrs, handle), kStamps + 5);
+    for (int i = 0; i < kStamps + 5; ++i) {
+      VelkorAttribute* attribute = nullptr;
+      ASSERT_EQ(call(VelkorSignerInfoObjectGetUnsignedAttr, handle, i, &attribute), kDone);
+      if (i >= 5) ASSERT_EQ(attribute->arcs[8], 27U);
+    }
+    EXPECT_EQ(bytesOf(get(VelkorSignerInfoObjectGetSignatureTimeStampToken, handle)), hex("05 00"));
+    const VelkorValue joined = itemAt(VelkorSignerInfoObjectGetConcatRFC3126ArchiveTimeStampForVerify, handle, kStamps);
+    EXPECT_TRUE(bytesOf(joined) == input);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
 }  // namespace
