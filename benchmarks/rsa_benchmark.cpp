@@ -7,6 +7,8 @@
 
 #include "crypto/bignum/conversion.h"
 #include "crypto/bignum/modular.h"
+#include "crypto/rsa/key.h"
+#include "crypto/rsa/verify.h"
 #include "tests/support/bytes.h"
 
 namespace {
@@ -38,6 +40,20 @@ void ours(benchmark::State& state, const Operands& given) {
   }
 }
 
+// The primitive as a verification runs it: the key goes into a fresh key context, and the octets in and out.
+void oursOnOctets(benchmark::State& state, const Operands& given) {
+  const Nolix_RSAKey key{given.modulus.data(), static_cast<int>(given.modulus.size()), given.exponent.data(),
+                         static_cast<int>(given.exponent.size())};
+  Bytes keyMemory(Nolix_RSA_KeyGetSize(8 * given.modulus.size())), out(given.modulus.size());
+  for (auto _ : state) {
+    uint32_t length;
+    if (Nolix_RSA_RawPublicOperation(keyMemory.data(), &key, given.signature.data(), given.signature.size(),
+                                     out.data(), &length) != 0) {
+      state.SkipWithError("no result");
+    }
+  }
+}
+
 void openssl(benchmark::State& state, const Operands& given) {
   const auto read = [](const Bytes& octets) { return BN_bin2bn(octets.data(), octets.size(), nullptr); };
   BIGNUM *s = read(given.signature), *e = read(given.exponent), *n = read(given.modulus), *out = BN_new();
@@ -50,8 +66,10 @@ void openssl(benchmark::State& state, const Operands& given) {
 }
 
 BENCHMARK_CAPTURE(ours, , operands(2048, hex("01 00 01")))->Name("RsaPublic2048/ours");
+BENCHMARK_CAPTURE(oursOnOctets, , operands(2048, hex("01 00 01")))->Name("RsaPublic2048/oursOnOctets");
 BENCHMARK_CAPTURE(openssl, , operands(2048, hex("01 00 01")))->Name("RsaPublic2048/openssl");
 BENCHMARK_CAPTURE(ours, , operands(4096, hex("01 00 01")))->Name("RsaPublic4096/ours");
+BENCHMARK_CAPTURE(oursOnOctets, , operands(4096, hex("01 00 01")))->Name("RsaPublic4096/oursOnOctets");
 BENCHMARK_CAPTURE(openssl, , operands(4096, hex("01 00 01")))->Name("RsaPublic4096/openssl");
 
 // The most work that a stranger's key can ask for.
