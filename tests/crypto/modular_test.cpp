@@ -50,6 +50,12 @@ TEST(Exponentiation, AllThreeGiveKnownPowers) {
   }
   EXPECT_EQ(modular(Nolix_BN_ModExpWindow, "3", "5", "A", 5), "3");
   EXPECT_EQ(modular(Nolix_BN_ModExpMont, "3", "5", "A", 5), "status -3");
+  // An even modulus is reduced by division, and in 64-bit limbs this square needs the add-back step. From Python.
+  const Big evenModulus("80000000000000000000000000000002FFFFFFFFFFFFFFFE");
+  const Big base("7FFFFFFFFFFFFFFF8000000000000000D7539417A2605A03");
+  const char* const square = "28AC6BE85D9FA5FE2928057B417A5B73C1A20B17F7678421";
+  EXPECT_EQ(modular(Nolix_BN_ModExpWindow, base, "2", evenModulus, 5), square);
+  EXPECT_EQ(modular(Nolix_BN_ModExpBinary, base, "2", evenModulus), square);
   EXPECT_EQ(modular(Nolix_BN_ModExpWindow, "3", "0", "7", 0), "status -3");
   EXPECT_EQ(modular(Nolix_BN_ModExpMont, "3", "0", "7", 9), "status -3");
 }
