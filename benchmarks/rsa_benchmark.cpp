@@ -47,8 +47,8 @@ void oursOnOctets(benchmark::State& state, const Operands& given) {
   Bytes keyMemory(Nolix_RSA_KeyGetSize(8 * given.modulus.size())), out(given.modulus.size());
   for (auto _ : state) {
     uint32_t length;
-    if (Nolix_RSA_RawPublicOperation(keyMemory.data(), &key, given.signature.data(), given.signature.size(),
-                                     out.data(), &length) != 0) {
+    if (Nolix_RSA_RawPublicOperation(keyMemory.data(), &key, given.signature.data(), given.signature.size(), out.data(),
+                                     &length) != 0) {
       state.SkipWithError("no result");
     }
   }
