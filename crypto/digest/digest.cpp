@@ -33,6 +33,14 @@ constexpr Algorithm<Nolix_SHA512_Context, big, uint64_t> kSHA384{kSHA384Sizes, N
 constexpr Algorithm<Nolix_SHA512_Context, big, uint64_t> kSHA512{kSHA512Sizes, Nolix_SHA512_Block,
                                                                  kSHA512Initial.data()};
 
+// A context fits the size that is reported for it, in memory of any alignment, on every platform.
+template <typename Context, std::endian order, typename Word>
+constexpr bool fitsItsSize(const Algorithm<Context, order, Word>& algorithm) {
+  return sizeof(Context) <= static_cast<size_t>(algorithm.sizes.context) && alignof(Context) == 1;
+}
+static_assert(fitsItsSize(kMD2) && fitsItsSize(kMD5) && fitsItsSize(kSHA1) && fitsItsSize(kSHA256) &&
+              fitsItsSize(kSHA384) && fitsItsSize(kSHA512));
+
 const auto& wideVariant(SHA2Variant variant) { return variant == SHA2Variant::SHA384 ? kSHA384 : kSHA512; }
 
 void count(Nolix_MD2_Context* /*context*/, uint32_t /*length*/) {}
