@@ -103,7 +103,7 @@ void releaseChain(Node* node, Node* Node::*link, uint32_t count) {
 Nolix_Result Nolix_Pool_Create(Nolix_Pool** out) {
   auto* pool = static_cast<Nolix_Pool*>(std::malloc(sizeof(Nolix_Pool)));
   if (!pool) return Nolix_ErrNoMemory;
-  std::memset(pool, 0, offsetof(Nolix_Pool, slots));
+  std::memset(pool, 0, sizeof *pool);
   pool->magic = kPoolMagic;
   pushSlots(pool, pool->slots, kPoolSlotsPerChunk);
   *out = pool;

@@ -82,10 +82,14 @@ TEST(Pool, RefusesWhatIsNotItsOwn) {
 
   void* block = nullptr;
   pool->magic = 0;
+  EXPECT_EQ(Nolix_Pool_Check(pool), Nolix_ErrInvalid);
   EXPECT_EQ(Nolix_Pool_Alloc(pool, 1, &block), Nolix_ErrInvalid);
   EXPECT_EQ(Nolix_Pool_Free(pool, own), Nolix_ErrInvalid);
   EXPECT_EQ(Nolix_Pool_Destroy(pool), Nolix_ErrInvalid);
   pool->magic = kPoolMagic;
+  EXPECT_EQ(Nolix_Pool_Check(pool), Nolix_OK);
+  EXPECT_EQ(Nolix_Pool_Check(nullptr), Nolix_ErrInvalid);
+  EXPECT_EQ(Nolix_Pool_Free(pool, nullptr), Nolix_ErrInvalid);
   EXPECT_EQ(block, nullptr);
   EXPECT_EQ(blocksOf(pool).size(), 1U);
 }
