@@ -88,6 +88,23 @@ TEST_F(Decoding, SequenceGivesItsComponentsWithoutEndOfContents) {
   EXPECT_EQ(run(Nolix_ASN1_DecodeSequenceBER, hex("31 00")).status, Nolix_ErrAbsent);
 }
 
+TEST(EndOfContents, AreTheTwoZerosThatEndTheInput) {
+  const struct {
+    const char* octets;
+    Nolix_Result status;
+  } cases[] = {{"00 00", Nolix_OK},
+               {"", Nolix_ErrMalformed},
+               {"00", Nolix_ErrMalformed},
+               {"00 01", Nolix_ErrMalformed},
+               {"00 00 00", Nolix_ErrMalformed}};
+  for (const auto& [octets, status] : cases) {
+    const Bytes input = hex(octets);
+    Nolix_ByteString cursor = cursorOver(input);
+    EXPECT_EQ(Nolix_ASN1_ReadEndOfContents(&cursor), status) << octets;
+    EXPECT_EQ(cursor.length, status == Nolix_OK ? 0 : static_cast<int>(input.size())) << octets;
+  }
+}
+
 TEST_F(Decoding, BooleanAndNull) {
   EXPECT_EQ(run(Nolix_ASN1_DecodeBooleanDER, hex("01 01 FF")).value, 1);
   EXPECT_EQ(run(Nolix_ASN1_DecodeBooleanBER, hex("01 01 02")).value, 1);
@@ -134,10 +151,13 @@ TEST_F(Decoding, ObjectIdentifiers) {
   for (const auto& [contents, arcs] : cases) {
     EXPECT_EQ(arcsOf(run(Nolix_ASN1_DecodeObjectIdentifierDER, element(0x06, {hex(contents)})).value), arcs);
   }
-  for (const char* contents : {"", "2A 86", "2A 80 01", "2A 90 80 80 80 00"}) {
-    EXPECT_EQ(run(Nolix_ASN1_DecodeObjectIdentifierBER, element(0x06, {hex(contents)})).status, Nolix_ErrMalformed)
+  const uint32_t blocks = pool_->blockCount;
+  for (const Bytes& contents :
+       {hex(""), hex("2A 86"), hex("2A 80 01"), hex("2A 90 80 80 80 00"), join({repeat(hex("2A"), 30), hex("86")})}) {
+    EXPECT_EQ(run(Nolix_ASN1_DecodeObjectIdentifierBER, element(0x06, {contents})).status, Nolix_ErrMalformed)
         << contents;
   }
+  EXPECT_EQ(pool_->blockCount, blocks);
 }
 
 TEST_F(Decoding, BitStrings) {
@@ -190,6 +210,11 @@ TEST_F(Decoding, StringSegmentsAreJoined) {
   for (const char* element : {"24 00", "24 03 16 01 41", "24 05 04 01 41 00 00", "24 03 04 02 41"}) {
     EXPECT_EQ(run(Nolix_ASN1_DecodeOctetStringBER, hex(element)).status, Nolix_ErrMalformed) << element;
   }
+  // Contents too long for a slot, so that a joining block kept after the failure would show.
+  const Bytes octets = join({hex("24 80 04 20"), Bytes(32), hex("05 00 00 00")});
+  const Bytes bits = join({hex("23 80 03 21 00"), Bytes(32), hex("04 00 00 00")});
+  EXPECT_EQ(run(Nolix_ASN1_DecodeOctetStringBER, octets).status, Nolix_ErrMalformed);
+  EXPECT_EQ(run(Nolix_ASN1_DecodeBitStringBER, bits).status, Nolix_ErrMalformed);
   EXPECT_EQ(pool_->blockCount, 0U);
 }
 

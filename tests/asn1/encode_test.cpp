@@ -124,6 +124,15 @@ TEST(Encoding, LengthsTakeTheFewestOctets) {
       return Nolix_ASN1_WriteTagLength(0x30, expected.length, plan.lengthOctets, cursor);
     };
     EXPECT_EQ(written(header, write), hex(expected.header));
+    int count = 0;
+    EXPECT_EQ(Nolix_ASN1_SizeLengthOctets(expected.length, &count), Nolix_OK);
+    EXPECT_EQ(count, header - 1) << expected.length;
+  }
+  Bytes room(8);
+  for (const int count : {0, 6}) {
+    Nolix_ByteString cursor = cursorOver(room);
+    EXPECT_EQ(Nolix_ASN1_WriteTagLength(0x30, 0, count, &cursor), Nolix_ErrInvalid) << count;
+    EXPECT_EQ(bytesOf(cursor), Bytes(8)) << count;
   }
 }
 
