@@ -16,5 +16,6 @@ Nolix_Result Nolix_ASN1_CheckNumericString(const Nolix_ByteString* value) {
 
 Nolix_Result Nolix_ASN1_CheckAny(const Nolix_ByteString* element) {
   Nolix_ASN1_TLVHeader header;
-  return readSoleElement(Mode::DER, *element, &header);
+  NOLIX_TRY(readSoleElement(Mode::DER, *element, &header));
+  return validIf(tagNumber(header.tag) <= kMaxTagNumber);
 }

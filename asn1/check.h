@@ -8,7 +8,7 @@
 Nolix_Result Nolix_ASN1_CheckObjectIdentifier(const Nolix_ObjectIdentifier* value);
 Nolix_Result Nolix_ASN1_CheckNumericString(const Nolix_ByteString* value);
 
-// Exactly one element, with a DER header.
+// Exactly one element, with a DER header and a tag number of one identifier octet, as the decoders read it.
 Nolix_Result Nolix_ASN1_CheckAny(const Nolix_ByteString* element);
 
 template <typename Value>

@@ -56,7 +56,8 @@ TEST(Checks, TheOtherFormsOfGeneralizedTime) {
 TEST(Checks, StringsAndElements) {
   expectVerdicts(Nolix_ASN1_CheckNumericString, {"", "12 34", "1\t\n\v\f\r2"}, {"12-34", "1\b", "\xB2"});
   expectVerdicts(Nolix_ASN1_CheckBigInteger, {"\x01"}, {""});
-  expectVerdicts(Nolix_ASN1_CheckAny, {"\x04\x01z"}, {"", "\x04\x01zz", "\x04\x81\x01z"});
+  expectVerdicts(Nolix_ASN1_CheckAny, {"\x04\x01z", "\xDE\x01z"},
+                 {"", "\x04\x01zz", "\x04\x81\x01z", "\x1F\x01z", "\xFF\x01z"});
 }
 
 TEST(Checks, ObjectIdentifierRoots) {
