@@ -104,6 +104,17 @@ TEST(Encoding, ASequenceIsSizedAfterItsComponentsAndWrittenBeforeThem) {
   EXPECT_EQ(written(total, write), hex("A0 08 30 06 81 00 A2 02 05 00"));
 }
 
+// Both headers of an [n] EXPLICIT string, from identifiers that the caller gives.
+TEST(Encoding, AnExplicitPrimitiveWrapsTheWholeElement) {
+  const Bytes octets = hex("01 02 03");
+  const Nolix_ByteString value = cursorOver(octets);
+  Nolix_ASN1_LengthPlan plan;
+  int total = 0;
+  ASSERT_EQ(Nolix_ASN1_SizeExplicitPrimitive(&value, &total, &plan), Nolix_OK);
+  const auto write = [&](auto* cursor) { return Nolix_ASN1_WriteExplicitPrimitive(0xA0, 0x04, &value, &plan, cursor); };
+  EXPECT_EQ(written(total, write), hex("A0 05 04 03 01 02 03"));
+}
+
 TEST(Encoding, LengthsTakeTheFewestOctets) {
   const struct {
     int length;
@@ -279,6 +290,20 @@ TEST_F(SetOf, IsWrittenSortedOrAsCollected) {
         written(plan_.total, [&](auto* cursor) { return Nolix_ASN1_EncodeImplicitSetOfBER(1, list_, &plan_, cursor); }),
         element(0xA1, {joined(elements)}));
   }
+}
+
+// A stranger's token decides how long a SET OF is. Elements that come in order are the worst case of a sort by an
+// unbalanced tree, which would compare these some eight billion times.
+TEST_F(SetOf, SortsALongSetInStepWithItsLength) {
+  constexpr int kCount = 1 << 17;
+  std::vector<Bytes> elements(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    elements[i] =
+        element(0x04, {{static_cast<uint8_t>(i >> 16), static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i)}});
+  }
+  collect(elements);
+  EXPECT_EQ(written(plan_.total, [&](auto* cursor) { return Nolix_ASN1_EncodeSetOfDER(list_, &plan_, cursor); }),
+            setOf({joined(elements)}));
 }
 
 TEST_F(SetOf, RefusesAnEntryThatIsNoElementBeforeWritingAnything) {
