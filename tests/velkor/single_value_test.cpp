@@ -96,13 +96,17 @@ TEST(SigningTime, ReportsBadArgumentsInOrder) {
   const SigningTime handle;
   int type = 0;
   VelkorValue* text = nullptr;
+  const VelkorValue unreadable{-1, nullptr};
   EXPECT_EQ(call(VelkorSigningTimeObjectSetEncodedData, nullptr, nullptr), 0x21020200);
   EXPECT_EQ(call(VelkorSigningTimeObjectSetEncodedData, handle, nullptr), 0x21020201);
+  EXPECT_EQ(call(VelkorSigningTimeObjectSetEncodedData, handle, &unreadable), 0x21020201);
   EXPECT_EQ(call(VelkorSigningTimeObjectGetEncodedData, handle, nullptr), 0x21020301);
   EXPECT_EQ(ask(VelkorSigningTimeObjectGetEncodedData, handle), 0x21020300);
   EXPECT_EQ(call(VelkorSigningTimeObjectSetSigningTime, nullptr, 3, nullptr), 0x21020400);
   EXPECT_EQ(call(VelkorSigningTimeObjectSetSigningTime, handle, 3, nullptr), 0x21020402);
   EXPECT_EQ(call(VelkorSigningTimeObjectSetSigningTime, handle, 1, nullptr), 0x21020401);
+  EXPECT_EQ(call(VelkorSigningTimeObjectSetSigningTime, handle, 1, &unreadable), 0x21020401);
+  EXPECT_EQ(call(VelkorSigningTimeObjectSetSigningTime, handle, 3, &unreadable), 0x21020402);
   EXPECT_EQ(call(VelkorSigningTimeObjectGetSigningTime, handle, nullptr, nullptr), 0x21020502);
   EXPECT_EQ(call(VelkorSigningTimeObjectGetSigningTime, handle, &type, nullptr), 0x21020501);
   EXPECT_EQ(call(VelkorSigningTimeObjectGetSigningTime, handle, &type, &text), 0x21020500);
