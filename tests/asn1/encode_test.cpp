@@ -287,6 +287,11 @@ TEST_F(SetOf, IsWrittenSortedOrAsCollected) {
                       [&](auto* cursor) { return Nolix_ASN1_EncodeExplicitSetOfDER(3, list_, &plan_, cursor); }),
               element(0xA3, {setOf({joined(ascending)})}));
     EXPECT_EQ(
+        written(plan_.total, [&](auto* cursor) { return Nolix_ASN1_EncodeImplicitSetOfDER(2, list_, &plan_, cursor); }),
+        element(0xA2, {joined(ascending)}));
+    EXPECT_EQ(written(plan_.total, [&](auto* cursor) { return Nolix_ASN1_EncodeSetOfBER(list_, &plan_, cursor); }),
+              setOf({joined(elements)}));
+    EXPECT_EQ(
         written(plan_.total, [&](auto* cursor) { return Nolix_ASN1_EncodeImplicitSetOfBER(1, list_, &plan_, cursor); }),
         element(0xA1, {joined(elements)}));
   }
