@@ -69,6 +69,7 @@ inline constexpr auto Nolix_X509_NameObjectAddAttribute = Nolix_X509_NameObjectA
 template <NameAttributeCode code, typename Value = Nolix_DirectoryString>
 Nolix_Result addToName(Nolix_X509_NameObject* object, const Value* value) {
   Nolix_AttributeTypeAndValue attribute;
+  NOLIX_TRY(checkNameValue(code, value));
   NOLIX_TRY(ensurePool(&object->valuePool));
   NOLIX_TRY(makeNameAttribute(object->valuePool, code, value, &attribute));
   const Nolix_Result status = Nolix_X509_NameObjectAppendRDN(object, &attribute);

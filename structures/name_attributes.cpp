@@ -116,11 +116,18 @@ Nolix_Result Nolix_X509_CheckDirectoryStringLength(int bound, const Nolix_Direct
   }
 }
 
+Nolix_Result checkNameValue(Code code, const Nolix_DirectoryString* value) {
+  return Nolix_X509_CheckDirectoryStringLength(typeOf(code).longest, value);
+}
+
+Nolix_Result checkNameValue(Code code, const Nolix_ByteString* value) {
+  const AttributeType& type = typeOf(code);
+  return validIf(hasLengthWithin(*value, type.shortest, type.longest));
+}
+
 Nolix_Result makeNameAttribute(Nolix_Pool* pool, Code code, const Nolix_DirectoryString* value,
                                Nolix_AttributeTypeAndValue* out) {
-  const AttributeType& type = typeOf(code);
-  NOLIX_TRY(Nolix_X509_CheckDirectoryStringLength(type.longest, value));
-  out->type = type.oid;
+  out->type = typeOf(code).oid;
   return encodeEmitted(pool, &out->value, [&](Emitter* whole) {
     return emitPlanned(whole, value, sizeDirectoryString, encodeDirectoryString);
   });
@@ -129,7 +136,6 @@ Nolix_Result makeNameAttribute(Nolix_Pool* pool, Code code, const Nolix_Director
 Nolix_Result makeNameAttribute(Nolix_Pool* pool, Code code, const Nolix_ByteString* value,
                                Nolix_AttributeTypeAndValue* out) {
   const AttributeType& type = typeOf(code);
-  NOLIX_TRY(validIf(hasLengthWithin(*value, type.shortest, type.longest)));
   out->type = type.oid;
   return type.syntax == Syntax::IA5String ? encodeAlone<slot::IA5String>(pool, value, &out->value)
                                           : encodeAlone<slot::PrintableString>(pool, value, &out->value);

@@ -33,8 +33,12 @@ Nolix_Result Nolix_X509_CountUTF8Characters(const Nolix_ByteString* octets, int*
 // Nolix_ErrInvalid unless the text has at most `bound` characters. Which characters they are is not tested.
 Nolix_Result Nolix_X509_CheckDirectoryStringLength(int bound, const Nolix_DirectoryString* value);
 
-// Tests a value against the bounds of its type and writes its element into the pool. The first is for the
-// DirectoryString types, the second for the PrintableString and IA5String types. The arcs are constants.
+// Nolix_ErrInvalid when a value breaks the bounds of its type. The first is for the DirectoryString types, the second
+// for the PrintableString and IA5String types.
+Nolix_Result checkNameValue(NameAttributeCode code, const Nolix_DirectoryString* value);
+Nolix_Result checkNameValue(NameAttributeCode code, const Nolix_ByteString* value);
+
+// Writes the element of a value that passed its check into the pool. The arcs are constants.
 Nolix_Result makeNameAttribute(Nolix_Pool* pool, NameAttributeCode code, const Nolix_DirectoryString* value,
                                Nolix_AttributeTypeAndValue* out);
 Nolix_Result makeNameAttribute(Nolix_Pool* pool, NameAttributeCode code, const Nolix_ByteString* value,

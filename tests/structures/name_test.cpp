@@ -90,6 +90,7 @@ TEST_F(NameObject, AppendsInOrderAndAllowsAnEmptyValueButNoShortCountry) {
   const Nolix_ByteString one = cursorOver(letter), empty{};
   const Nolix_AttributeTypeAndValue description{objectIdentifier<2, 5, 4, 13>, cursorOver(null)};
   EXPECT_EQ(Nolix_X509_NameObjectAddCountryName(name, &one), 7);
+  EXPECT_EQ(name->valuePool, nullptr);
   EXPECT_EQ(Nolix_X509_NameObjectCheckNotEmpty(name, 0), 7);
   EXPECT_EQ(Nolix_X509_NameObjectCheckNotEmpty(name, 1), Nolix_OK);
   ASSERT_EQ(Nolix_X509_NameObjectAddAttribute(name, &description), Nolix_OK);
