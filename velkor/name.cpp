@@ -9,6 +9,7 @@ struct VelkorNameObject {
   static constexpr Family family = Family::Name;
   Nolix_Pool* pool;
   Nolix_X509_NameObject* object;
+  char* text;  // the latest text that was set or handed out
   bool set;
 };
 
@@ -61,8 +62,11 @@ int handOutText(Handle* handle, char** out, int* error) {
     }
     if (!dnStringAppendComponent(scratch, code, value, &text, error)) return kFailure;
   }
-  const Nolix_Result status = copyText(handle->pool, text.characters, text.characters + text.length, out);
-  return conclude(status, error, family, method, Reason::NoMemory);
+  if (copyText(handle->pool, text.characters, text.characters + text.length, &handle->text) != Nolix_OK) {
+    return fail(error, family, method, Reason::NoMemory);
+  }
+  *out = handle->text;
+  return kSuccess;
 }
 
 }  // namespace
@@ -94,15 +98,22 @@ int VelkorNameObjectGetEncodedData(Handle* handle, VelkorValue** out, int* error
 }
 
 int VelkorNameObjectSetDNString(Handle* handle, const char* text, int* error) {
-  enum class Reason { TooLong = 2, NoMemory = 4 };
+  enum class Reason { NotCopied = 2, NoMemory = 4 };
   constexpr Method method = Method::SetDNString;
   if (!admits(handle, text, error, method)) return kFailure;
-  if (std::strlen(text) > INT_MAX) return fail(error, family, method, Reason::TooLong);
+  const size_t length = std::strlen(text);
+  char* copy;
+  if (length > INT_MAX || copyText(handle->pool, text, text + length, &copy) != Nolix_OK) {
+    return fail(error, family, method, Reason::NotCopied);
+  }
+  Defer release{[&] { Nolix_Pool_Free(handle->pool, copy); }};
   Nolix_Pool* scratch;
   // Clients know this failure under the method number of GetEncodedData.
   if (Nolix_Pool_Create(&scratch) != Nolix_OK) return fail(error, family, Method::GetEncodedData, Reason::NoMemory);
-  Defer release{[&] { Nolix_Pool_Destroy(scratch); }};
-  if (!dnStringToName(scratch, handle->object, text, error)) return kFailure;
+  Defer discard{[&] { Nolix_Pool_Destroy(scratch); }};
+  if (!dnStringToName(scratch, handle->object, copy, error)) return kFailure;
+  release.cancel();
+  handle->text = copy;
   handle->set = true;
   return kSuccess;
 }
