@@ -53,18 +53,28 @@ const Keyword* findKeyword(Test matches) {
   return found == std::end(kKeywords) ? nullptr : found;
 }
 
-// Case is folded for ASCII alone, and that holds in every code page: a double-byte character begins with an octet
-// that no keyword has, so it never matches, whether it is taken as one unit or as two.
 constexpr char upperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 constexpr bool isLetter(char c) { return upperCase(c) >= 'A' && upperCase(c) <= 'Z'; }
+
+// The first octets of a double-byte character in code page 932 (Shift-JIS), the code page of our clients' texts.
+struct OctetRange {
+  uint8_t first, last;
+};
+constexpr OctetRange kLeadOctets[] = {{0x81, 0x9F}, {0xE0, 0xFC}};
+
+constexpr bool isLeadOctet(char c) {
+  const auto octet = static_cast<uint8_t>(c);
+  return std::any_of(std::begin(kLeadOctets), std::end(kLeadOctets),
+                     [&](const OctetRange& range) { return octet >= range.first && octet <= range.last; });
+}
 
 // The keyword is all from the first letter of a key on, so that "DC" is not taken for "C".
 const Keyword* keywordIn(const char* begin, const char* end) {
   begin = std::find_if(begin, end, isLetter);
   while (end != begin && end[-1] == ' ') --end;
+  const auto length = end - begin;
   return findKeyword([&](const Keyword& keyword) {
-    return std::equal(begin, end, keyword.text.begin(), keyword.text.end(),
-                      [](char given, char known) { return upperCase(given) == known; });
+    return std::ssize(keyword.text) == length && equalsIgnoringCase(begin, keyword.text.data(), keyword.text.size());
   });
 }
 
@@ -118,6 +128,19 @@ Nolix_Result appendPieces(Nolix_Pool* pool, std::initializer_list<std::string_vi
 }
 
 }  // namespace
+
+bool equalsIgnoringCase(const char* a, const char* b, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    if (isLeadOctet(a[i]) && i + 1 < count) {
+      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+      ++i;
+    } else if (upperCase(a[i]) != upperCase(b[i])) {
+      return false;
+    }
+    if (a[i] == '\0') return true;
+  }
+  return true;
+}
 
 Nolix_Result copyText(Nolix_Pool* pool, const char* begin, const char* end, char** out) {
   NOLIX_TRY(allocate(pool, static_cast<size_t>(end - begin) + 1, out));

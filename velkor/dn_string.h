@@ -26,5 +26,9 @@ int dnStringToName(Nolix_Pool* pool, Nolix_X509_NameObject* name, const char* te
 // `code` and `value` are as Nolix_X509_DecodeAttributeValue gives them.
 int dnStringAppendComponent(Nolix_Pool* pool, NameAttributeCode code, const void* value, DNString* text, int* error);
 
+// Whether the first `count` octets of two texts are equal but for the case of ASCII letters. A double-byte character
+// of code page 932 is one unit, equal only to itself. A NUL ends a text.
+bool equalsIgnoringCase(const char* a, const char* b, size_t count);
+
 // A copy with a NUL behind it.
 Nolix_Result copyText(Nolix_Pool* pool, const char* begin, const char* end, char** out);

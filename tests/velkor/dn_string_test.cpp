@@ -19,6 +19,27 @@ TEST(DNString, OnlyADottedComponentHasAKey) {
   EXPECT_EQ(key, nullptr);
 }
 
+TEST(DNString, FoldsTheCaseOfASCIILettersAloneAndTakesADoubleByteCharacterWhole) {
+  const struct {
+    const char* a;
+    const char* b;
+    size_t count;
+    bool equal;
+  } cases[] = {
+      {"sTreeT", "STREET", 6, true},
+      {"CNX", "CN", 2, true},
+      {"CN", "CO", 2, false},
+      {"\x83\x61", "\x83\x61", 2, true},
+      {"\x83\x61", "\x83\x41", 2, false},
+      {"\xE0\x6E", "\xE0\x4E", 2, false},
+      {"\x82\x61", "\x82\x41", 1, true},
+      {"\xA0\x61", "\xA0\x41", 2, true},
+      {"C", "C\0X", 3, true},
+      {"\xE9", "\xC9", 1, false},
+  };
+  for (const auto& [a, b, count, equal] : cases) EXPECT_EQ(equalsIgnoringCase(a, b, count), equal) << a << ' ' << b;
+}
+
 TEST(DNString, RefusesAMissingText) {
   int error = 0;
   int length, last;
