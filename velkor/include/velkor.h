@@ -889,8 +889,9 @@ VELKOR_API int VelkorGeneralNameObjectGetGeneralName(VelkorGeneralNameObject* ha
  * A distinguished name (RFC 5280 section 4.1.2.4). As a text it is a row of components KEYWORD=value, the last RDN
  * first, as in "CN=Ann;O=Example;C=JP". The keywords, with the octets that a value set from a text may have:
  *   C (exactly 2);  CN, SN, O, OU, TITLE (64);  L, ST, STREET (128);  EM, the e-mail address (255).
- * A text is taken octet by octet and never converted, whatever the code page: the second octet of a double-byte
- * character counts as the ASCII letter or backslash that it equals. */
+ * A text is never converted. A keyword is compared without regard to the case of ASCII letters, a double-byte
+ * character of code page 932 (Shift-JIS) as one unit. Everywhere else a text is taken octet by octet: the second octet
+ * of a double-byte character counts as the ASCII letter or backslash that it equals. */
 
 typedef struct VelkorNameObject VelkorNameObject;
 
@@ -914,7 +915,8 @@ VELKOR_API int VelkorNameObjectGetEncodedData(VelkorNameObject* handle, VelkorVa
  * case and have spaces behind it; characters before it are skipped, but an ASCII letter there is refused. The value is
  * all that follows the first "=", with its spaces, quotes and backslashes. It is stored unchecked as a
  * PrintableString, for EM as an IA5String.
- * 0x210704: 00 handle NULL, 01 text NULL, 02 text longer than INT_MAX. 0x210703: 04 no memory.
+ * 0x210704: 00 handle NULL, 01 text NULL, 02 no memory for a copy of the text, or it is longer than INT_MAX.
+ * 0x210703: 04 no memory.
  * 0x210F0A: 00 a separator follows a double quote that is never closed.
  * 0x210F0B: 00 a component without "=", known keyword or value, 01 no memory.
  * 0x210F0C: 01 a "." before the "=" (a dotted identifier), 00 a value of the wrong length, 00 or 02 no memory. */
