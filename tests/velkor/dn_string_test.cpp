@@ -1,5 +1,7 @@
 #include "velkor/dn_string.h"
 
+#include <tuple>
+
 #include "tests/support/pool.h"
 
 namespace {
@@ -46,6 +48,22 @@ TEST(DNString, RefusesAMissingText) {
   const char* rest;
   EXPECT_EQ(dnStringSplit(nullptr, &length, &rest, &last, &error), 0);
   EXPECT_EQ(error, 0x210F0A00);
+  error = 0;
+  EXPECT_EQ(dnStringSplit("CN=a", &length, nullptr, &last, &error), 0);
+  EXPECT_EQ(error, 0x210F0A00);
+
+  const TestPool pool;
+  DNComponentKind kind;
+  char* value = nullptr;
+  char* key = nullptr;
+  for (const auto& [component, valueOut, keyOut] : {std::tuple{static_cast<const char*>(nullptr), &value, &key},
+                                                    {"CN=a", nullptr, &key},
+                                                    {"CN=a", &value, nullptr}}) {
+    error = 0;
+    EXPECT_EQ(dnStringParseComponent(pool, component, 4, &kind, valueOut, keyOut, &error), 0);
+    EXPECT_EQ(error, 0x210F0B00);
+  }
+  error = 0;
   EXPECT_EQ(dnStringToName(TestPool(), nullptr, nullptr, &error), 0);
   EXPECT_EQ(error, 0x210F0B00);
 }

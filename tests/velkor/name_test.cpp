@@ -78,6 +78,8 @@ TEST(Name, ATextAppendsALoadReplacesAndResultsOutliveBoth) {
   EXPECT_EQ(bytesOf(get(VelkorNameObjectGetEncodedData, handle)), hex("30 00"));
   EXPECT_STREQ(text, "L=c;O=b;CN=a");
   EXPECT_EQ(bytesOf(encoding), der);
+  ASSERT_EQ(call(VelkorNameObjectSetEncodedData, handle, &encoding), kDone);
+  EXPECT_STREQ(textOf(handle), "CN=a");
 }
 
 TEST(Name, PrintsAnRDNInItsStoredOrderWithoutEscapes) {
