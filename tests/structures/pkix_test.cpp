@@ -4,38 +4,67 @@
 
 namespace {
 
-// Decodes the input and encodes the value again; the size functions of the list types take a pool.
-template <typename Value, typename Plan>
-Bytes rewritten(const Bytes& input, auto decodeValue, auto sizeValue, auto encodeValue) {
+// Decodes all of the input and hands the value to `use(pool, value)`; a list type is handed over as its head.
+template <typename Value>
+auto withDecoded(const Bytes& input, auto decodeValue, auto use) {
   const TestPool pool;
   Nolix_ByteString rest = cursorOver(input);
   Value value{};
-  Plan plan{};
-  int total = 0;
   EXPECT_EQ(decodeValue(pool, &rest, &value), Nolix_OK);
   EXPECT_EQ(rest.length, 0);
-  const auto* argument = [&] {
-    if constexpr (std::is_pointer_v<Value>) {
-      return value;
-    } else {
-      return &value;
-    }
-  }();
-  if constexpr (requires { sizeValue(argument, &total, &plan); }) {
-    EXPECT_EQ(sizeValue(argument, &total, &plan), Nolix_OK);
+  if constexpr (std::is_pointer_v<Value>) {
+    return use(pool, value);
   } else {
-    EXPECT_EQ(sizeValue(pool, argument, &total, &plan), Nolix_OK);
+    return use(pool, &value);
   }
-  return written(total, [&](Nolix_ByteString* cursor) { return encodeValue(argument, &plan, cursor); });
+}
+
+// The size functions of the list types take a pool.
+Nolix_Result sized(Nolix_Pool* pool, auto sizeValue, const auto* value, int* total, auto* plan) {
+  if constexpr (requires { sizeValue(value, total, plan); }) {
+    return sizeValue(value, total, plan);
+  } else {
+    return sizeValue(pool, value, total, plan);
+  }
+}
+
+// Decodes the input and encodes the value again.
+template <typename Value, typename Plan>
+Bytes rewritten(const Bytes& input, auto decodeValue, auto sizeValue, auto encodeValue) {
+  return withDecoded<Value>(input, decodeValue, [&](Nolix_Pool* pool, const auto* value) {
+    Plan plan{};
+    int total = 0;
+    EXPECT_EQ(sized(pool, sizeValue, value, &total, &plan), Nolix_OK);
+    return written(total, [&](Nolix_ByteString* cursor) { return encodeValue(value, &plan, cursor); });
+  });
+}
+
+template <typename Value>
+Nolix_Result statusOf(auto decodeValue, const Bytes& input) {
+  const TestPool pool;
+  Nolix_ByteString rest = cursorOver(input);
+  Value value{};
+  return decodeValue(pool, &rest, &value);
 }
 
 template <typename Value>
 Nolix_Result statusOf(Nolix_Result (*decodeValue)(Nolix_Pool*, Nolix_ByteString*, Value*), const char* digits) {
-  const TestPool pool;
-  const Bytes input = hex(digits);
-  Nolix_ByteString rest = cursorOver(input);
-  Value value{};
-  return decodeValue(pool, &rest, &value);
+  return statusOf<Value>(decodeValue, hex(digits));
+}
+
+// A type's members in both flavours, given a value with an element whose length octets only BER allows: the DER
+// decoder and the DER size function refuse it, and the BER members write it back as it came.
+template <typename Value, typename Plan, typename Size, typename Encode>
+void expectFlavours(const char* type, const Bytes& input, auto decodeDER, auto decodeBER, Size sizeDER, Size sizeBER,
+                    Encode encodeBER) {
+  EXPECT_EQ(statusOf<Value>(decodeDER, input), Nolix_ErrMalformed) << type;
+  EXPECT_EQ((rewritten<Value, Plan>(input, decodeBER, sizeBER, encodeBER)), input) << type;
+  withDecoded<Value>(input, decodeBER, [&](Nolix_Pool* pool, const auto* value) {
+    Plan plan{};
+    int total = 0;
+    EXPECT_EQ(sized(pool, sizeDER, value, &total, &plan), Nolix_ErrInvalid) << type;
+    return 0;
+  });
 }
 
 TEST(Pkix, FixedStructuresAreWrittenAsTheyWereRead) {
@@ -131,6 +160,81 @@ TEST(Pkix, TaggedSequenceOfAny) {
   EXPECT_EQ(rewrite(wrapped, Nolix_PKIX_DecodeExplicitSequenceOfAnyDER, Nolix_PKIX_SizeSequenceOfAnyDER,
                     Nolix_PKIX_EncodeImplicitSequenceOfAnyDER),
             hex(implicit));
+}
+
+TEST(Pkix, EveryTypeHasItsTwoFlavours) {
+  using List = Nolix_ByteStringList*;
+  using RDN = Nolix_AttributeTypeAndValueNode*;
+  const Bytes padded = hex("04 81 01 FF");
+  const Bytes algorithm = sequence({oid({1, 2, 3}), padded});
+  const Bytes pair = sequence({oid({2, 5, 4, 3}), padded});
+  const auto tagged = [](auto member) { return [=](auto... arguments) { return member(1, arguments...); }; };
+  const auto taggedDecoder = [](auto member) {
+    return [=](Nolix_Pool* pool, auto... rest) { return member(pool, 1, rest...); };
+  };
+
+  expectFlavours<Nolix_AlgorithmIdentifier, Nolix_PKIX_AlgorithmIdentifierPlan>(
+      "AlgorithmIdentifier", algorithm, Nolix_PKIX_DecodeAlgorithmIdentifierDER,
+      Nolix_PKIX_DecodeAlgorithmIdentifierBER, Nolix_PKIX_SizeAlgorithmIdentifierDER,
+      Nolix_PKIX_SizeAlgorithmIdentifierBER, Nolix_PKIX_EncodeAlgorithmIdentifierBER);
+  expectFlavours<Nolix_SubjectPublicKeyInfo, Nolix_PKIX_SubjectPublicKeyInfoPlan>(
+      "SubjectPublicKeyInfo", sequence({algorithm, hex("03 01 00")}), Nolix_PKIX_DecodeSubjectPublicKeyInfoDER,
+      Nolix_PKIX_DecodeSubjectPublicKeyInfoBER, Nolix_PKIX_SizeSubjectPublicKeyInfoDER,
+      Nolix_PKIX_SizeSubjectPublicKeyInfoBER, Nolix_PKIX_EncodeSubjectPublicKeyInfoBER);
+  expectFlavours<Nolix_Attribute, Nolix_PKIX_AttributePlan>("Attribute", sequence({oid({2, 5, 4, 3}), setOf({padded})}),
+                                                            Nolix_PKIX_DecodeAttributeDER,
+                                                            Nolix_PKIX_DecodeAttributeBER, Nolix_PKIX_SizeAttributeDER,
+                                                            Nolix_PKIX_SizeAttributeBER, Nolix_PKIX_EncodeAttributeBER);
+  expectFlavours<Nolix_AttributeTypeAndValue, Nolix_PKIX_AttributeTypeAndValuePlan>(
+      "AttributeTypeAndValue", pair, Nolix_PKIX_DecodeAttributeTypeAndValueDER,
+      Nolix_PKIX_DecodeAttributeTypeAndValueBER, Nolix_PKIX_SizeAttributeTypeAndValueDER,
+      Nolix_PKIX_SizeAttributeTypeAndValueBER, Nolix_PKIX_EncodeAttributeTypeAndValueBER);
+  expectFlavours<RDN, Nolix_PKIX_RDNPlan>(
+      "RelativeDistinguishedName", setOf({pair}), Nolix_PKIX_DecodeRelativeDistinguishedNameDER,
+      Nolix_PKIX_DecodeRelativeDistinguishedNameBER, Nolix_PKIX_SizeRelativeDistinguishedNameDER,
+      Nolix_PKIX_SizeRelativeDistinguishedNameBER, Nolix_PKIX_EncodeRelativeDistinguishedNameBER);
+  expectFlavours<RDN, Nolix_PKIX_RDNPlan>(
+      "[1] IMPLICIT RelativeDistinguishedName", element(0xA1, {pair}),
+      taggedDecoder(Nolix_PKIX_DecodeImplicitRelativeDistinguishedNameDER),
+      taggedDecoder(Nolix_PKIX_DecodeImplicitRelativeDistinguishedNameBER), Nolix_PKIX_SizeRelativeDistinguishedNameDER,
+      Nolix_PKIX_SizeRelativeDistinguishedNameBER, tagged(Nolix_PKIX_EncodeImplicitRelativeDistinguishedNameBER));
+  expectFlavours<List, Nolix_PKIX_SequenceOfAnyPlan>(
+      "SequenceOfAny", sequence({padded}), Nolix_PKIX_DecodeSequenceOfAnyDER, Nolix_PKIX_DecodeSequenceOfAnyBER,
+      Nolix_PKIX_SizeSequenceOfAnyDER, Nolix_PKIX_SizeSequenceOfAnyBER, Nolix_PKIX_EncodeSequenceOfAnyBER);
+  expectFlavours<List, Nolix_PKIX_SequenceOfAnyPlan>(
+      "[1] IMPLICIT SequenceOfAny", element(0xA1, {padded}), taggedDecoder(Nolix_PKIX_DecodeImplicitSequenceOfAnyDER),
+      taggedDecoder(Nolix_PKIX_DecodeImplicitSequenceOfAnyBER), Nolix_PKIX_SizeSequenceOfAnyDER,
+      Nolix_PKIX_SizeSequenceOfAnyBER, tagged(Nolix_PKIX_EncodeImplicitSequenceOfAnyBER));
+  expectFlavours<List, Nolix_PKIX_SequenceOfAnyPlan>(
+      "[1] EXPLICIT SequenceOfAny", element(0xA1, {sequence({padded})}),
+      taggedDecoder(Nolix_PKIX_DecodeExplicitSequenceOfAnyDER),
+      taggedDecoder(Nolix_PKIX_DecodeExplicitSequenceOfAnyBER), Nolix_PKIX_SizeExplicitSequenceOfAnyDER,
+      Nolix_PKIX_SizeExplicitSequenceOfAnyBER, tagged(Nolix_PKIX_EncodeExplicitSequenceOfAnyBER));
+}
+
+TEST(Pkix, RefusesToWriteWhatHasNoEncoding) {
+  const TestPool pool;
+  Bytes room(16);
+  int total = 0;
+  for (const int outside : {0, 3}) {
+    const Nolix_Time time{static_cast<TimeChoice>(outside), {}};
+    const Nolix_Validity validity{{TimeChoice::UTCTime, {}}, time};
+    Nolix_PKIX_ValidityPlan plan{};
+    EXPECT_EQ(Nolix_PKIX_SizeValidityDER(&validity, &total, &plan), Nolix_ErrInvalid) << outside;
+    Nolix_ByteString cursor = cursorOver(room);
+    EXPECT_EQ(Nolix_PKIX_EncodeValidityBER(&validity, &plan, &cursor), Nolix_ErrInvalid) << outside;
+  }
+  EXPECT_EQ(total, 0);
+
+  Nolix_PKIX_RDNPlan plan{};
+  ASSERT_EQ(Nolix_PKIX_SizeRelativeDistinguishedNameBER(pool, nullptr, &total, &plan), Nolix_OK);
+  EXPECT_EQ(total, 2);
+  for (const auto encode :
+       {Nolix_PKIX_EncodeRelativeDistinguishedNameDER, Nolix_PKIX_EncodeRelativeDistinguishedNameBER}) {
+    Nolix_ByteString cursor = cursorOver(room);
+    EXPECT_EQ(encode(nullptr, &plan, &cursor), Nolix_ErrEmptySet);
+    EXPECT_EQ(Nolix_PKIX_EncodeImplicitRelativeDistinguishedNameDER(1, nullptr, &plan, &cursor), Nolix_ErrEmptySet);
+  }
 }
 
 TEST(Pkix, DecodersTellAbsentFromMissingFromLeftOver) {
