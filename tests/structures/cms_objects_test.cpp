@@ -37,10 +37,11 @@ Bytes encoded(auto encoder, const auto& object, auto value) {
   return bytesOf(out);
 }
 
-// No refusal may disturb the value that was loaded before it.
+// No refusal may disturb the value that was loaded before it, nor raise the set flags of a fresh object.
 void expectRefusals(const auto& object, auto decoder, auto encoder, const Bytes& good,
                     std::initializer_list<Refusal> cases) {
   Nolix_ByteString out;
+  EXPECT_NE(decoder(object, cursorOver(cases.begin()->input), nullptr), 0);
   EXPECT_EQ(encoder(object, nullptr, &out), 6);
   ASSERT_EQ(decoder(object, cursorOver(Bytes(good)), nullptr), 0);
   for (const auto& [why, input, code] : cases) {

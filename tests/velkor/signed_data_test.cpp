@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "tests/support/files.h"
 #include "tests/velkor/cms_handles.h"
 
@@ -74,6 +76,7 @@ TEST(SignedData, ALoadReplacesEverythingOrNothing) {
   const SignedData handle;
   const Bytes inner = message(sequence({idData()}), {}, {});
   const Bytes outer = message(sequence({idData(), element(0xA0, {element(0x04, {inner})})}));
+  ASSERT_EQ(call(VelkorSignedDataObjectAddCRL, handle, Value(hex("30 00"))), kDone);
   ASSERT_EQ(call(VelkorSignedDataObjectSetEncodedData, handle, Value(outer)), kDone);
   const VelkorValue content = get(VelkorSignedDataObjectGetContents, handle);
   const VelkorValue before = get(VelkorSignedDataObjectGetEncodedData, handle);
@@ -135,6 +138,37 @@ TEST(SignedData, ACopyWithOtherSignersOutlivesItsSource) {
     EXPECT_EQ(encodingOf(source), message(encapsulated("")));
   }
   EXPECT_EQ(encodingOf(SignedData(made)), message(encapsulated(""), kSets, hex("30 00 30 00")));
+}
+
+// A stranger decides how long the lists are. Were a step to walk a list once for each item, this would take minutes.
+TEST(SignedData, WorkGrowsInStepWithTheLists) {
+  constexpr int kItems = 200000;
+  const auto start = std::chrono::steady_clock::now();
+  const SignedData built;
+  const Oid data{1, 2, 840, 113549, 1, 7, 1};
+  const VelkorEncapContentInfo info{data.record.count, data.record.arcs};
+  ASSERT_EQ(call(VelkorSignedDataObjectSetVersion, built, 1), kDone);
+  ASSERT_EQ(call(VelkorSignedDataObjectSetEncapContentInfo, built, &info), kDone);
+  const Value item(hex("30 00"));
+  for (int i = 0; i < kItems; ++i) {
+    ASSERT_EQ(call(VelkorSignedDataObjectAddCRL, built, item), kDone);
+    ASSERT_EQ(call(VelkorSignedDataObjectAddSignerInfo, built, item), kDone);
+  }
+  const VelkorValue encoding = get(VelkorSignedDataObjectGetEncodedData, built);
+
+  const SignedData loaded;
+  ASSERT_EQ(call(VelkorSignedDataObjectSetEncodedData, loaded, &encoding), kDone);
+  std::vector<VelkorValueList> signers(kItems);
+  for (int i = 0; i < kItems; ++i) {
+    ASSERT_EQ(itemAt(VelkorSignedDataObjectGetSignerInfo, loaded, i).length, 2);
+    ASSERT_EQ(itemAt(VelkorSignedDataObjectGetCRL, loaded, i).length, 2);
+    signers[i] = {item.record.length, item.record.data, i + 1 < kItems ? &signers[i + 1] : nullptr};
+  }
+  EXPECT_EQ(numberOf(VelkorSignedDataObjectCalCRLs, loaded), kItems);
+  VelkorSignedDataObject* made = nullptr;
+  ASSERT_EQ(call(VelkorSignedDataObjectExtSetSignerInfos, loaded, signers.data(), &made), kDone);
+  EXPECT_EQ(numberOf(VelkorSignedDataObjectCalSignerInfos, SignedData(made)), kItems);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST(SignedData, ReportsBadArgumentsInOrder) {
