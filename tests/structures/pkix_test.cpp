@@ -252,6 +252,14 @@ TEST(Pkix, DecodersTellAbsentFromMissingFromLeftOver) {
   EXPECT_EQ(statusOf(Nolix_PKIX_DecodeRelativeDistinguishedNameDER, "31 09 30 05 06 01 2A 05 00 05 00"),
             Nolix_ErrLeftOver);
   EXPECT_EQ(statusOf(Nolix_PKIX_DecodeDirectoryStringDER, "16 01 41"), Nolix_ErrAbsent);
+
+  // Once the outer header is read, the cursor stands behind the structure, whatever its components hold.
+  const TestPool pool;
+  const Bytes input = hex("30 03 06 01 2A 31 00 05 00");
+  Nolix_ByteString rest = cursorOver(input);
+  Nolix_Attribute attribute;
+  EXPECT_EQ(Nolix_PKIX_DecodeAttributeBER(pool, &rest, &attribute), Nolix_ErrMissing);
+  EXPECT_EQ(rest.length, 4);
 }
 
 }  // namespace
