@@ -248,7 +248,9 @@ TEST(SignerInfo, WorkGrowsInStepWithTheAttributes) {
     for (int i = 0; i < kStamps + 5; ++i) {
       VelkorAttribute* attribute = nullptr;
       ASSERT_EQ(call(VelkorSignerInfoObjectGetUnsignedAttr, handle, i, &attribute), kDone);
-      if (i >= 5) ASSERT_EQ(attribute->arcs[8], 27U);
+      if (i >= 5) {
+        ASSERT_EQ(attribute->arcs[8], 27U);
+      }
     }
     EXPECT_EQ(bytesOf(get(VelkorSignerInfoObjectGetSignatureTimeStampToken, handle)), hex("05 00"));
     const VelkorValue joined = itemAt(VelkorSignerInfoObjectGetConcatRFC3126ArchiveTimeStampForVerify, handle, kStamps);
