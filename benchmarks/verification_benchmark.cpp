@@ -168,6 +168,43 @@ BENCHMARK(crlOpenSSL)
     ->Arg(500000)
     ->Unit(benchmark::kMillisecond);
 
+constexpr size_t kLargeDocument = 64 << 20;
+
+// The imprint check of a large document, against the bare digest.
+void imprintOurs(benchmark::State& state) {
+  const Bytes document(kLargeDocument, 0xA5);
+  const Bytes token =
+      build::token({.eContent = build::tstInfo({.hashedMessage = build::digestOf(build::Digest::SHA256, document)})});
+  const VelkorValue tokenValue = valueOf(token), data = valueOf(document);
+  QuorvaneObject* verifier = nullptr;
+  QuorvaneError error;
+  if (!QuorvaneObjectCreate(&verifier, &error) ||
+      !QuorvaneObjectSetTimeStampTokenPduDER(verifier, &tokenValue, &error)) {
+    state.SkipWithError("no verifier");
+  }
+  for (auto _ : state) {
+    int imprint = -1;
+    if (!QuorvaneObjectVerifyMessageImprint(verifier, &data, &imprint, &error) || imprint != 0) {
+      state.SkipWithError("the document is not the one stamped");
+    }
+  }
+  QuorvaneObjectDestroy(verifier, &error);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kLargeDocument));
+}
+
+void imprintOpenSSL(benchmark::State& state) {
+  const Bytes document(kLargeDocument, 0xA5);
+  unsigned char hash[EVP_MAX_MD_SIZE];
+  for (auto _ : state) {
+    EVP_Digest(document.data(), document.size(), hash, nullptr, EVP_sha256(), nullptr);
+    benchmark::DoNotOptimize(hash);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kLargeDocument));
+}
+
+BENCHMARK(imprintOurs)->Name("ImprintCheckOf64MiB/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(imprintOpenSSL)->Name("ImprintCheckOf64MiB/openssl")->Unit(benchmark::kMillisecond);
+
 void signedDataOurs(benchmark::State& state) {
   const Bytes token = fixture("token.tst");
   const VelkorValue input = valueOf(token);
