@@ -25,7 +25,7 @@ bool utilMatchCRLIssuer(const Nolix_ByteString& issuer, const DecodedCRL& crl) {
 
 bool getCRL(const QuorvaneObject& verifier, const Nolix_ByteString& issuer, IssuerCRLs* out, QuorvaneError* error) {
   if (!utilFindCRLByIssuer(verifier.signedData, issuer, &out->ofToken, error)) return false;
-  if (utilMatchCRLIssuer(issuer, verifier.crl)) out->ofCaller = verifier.crl;
+  if (utilMatchCRLIssuer(issuer, verifier.decodedCRL)) out->ofCaller = verifier.decodedCRL;
   return out->ofToken.object || out->ofCaller.object || report(error, fault::kNoCRL);
 }
 

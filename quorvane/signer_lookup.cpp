@@ -108,9 +108,13 @@ bool getSignerCertificate(QuorvaneObject* verifier, const ESSCertHash& hash, Nol
                           QuorvaneError* error) {
   Nolix_ByteString* inToken = &verifier->signerInToken;
   if (inToken->length == 0 && !utilFindCertificateByHash(verifier->signedData, hash, inToken, error)) return false;
-  *out = inToken->length > 0 ? *inToken : verifier->signerCertificate;
-  if (out->length == 0) return report(error, fault::kNoCertificate);
-  return inToken->length > 0 || utilCompareCertificateHash(*out, hash, error);
+  if (inToken->length > 0) {
+    *out = *inToken;
+    return true;
+  }
+  if (!verifier->signerCertificate) return report(error, fault::kNoCertificate);
+  *out = octetsOf(verifier->signerCertificate);
+  return utilCompareCertificateHash(*out, hash, error);
 }
 
 bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCertHash& hash, Nolix_ByteString* out,

@@ -38,6 +38,24 @@ bool loadTSTInfo(VelkorSignedDataObject* signedData, PrandelHandle* out, Quorvan
   return false;
 }
 
+// The record first and then its octets, as two blocks of the pool; neither is left behind when the other is refused.
+bool keepValue(Nolix_Pool* pool, const Nolix_ByteString& octets, VelkorValue** out, QuorvaneError* error) {
+  VelkorValue* value;
+  if (!allocated(allocate(pool, &value), error)) return false;
+  Defer release{[&] { Nolix_Pool_Free(pool, value); }};
+  value->length = octets.length;
+  if (!allocated(duplicate(pool, octets.data, octets.length, &value->data), error)) return false;
+  release.cancel();
+  *out = value;
+  return true;
+}
+
+void releaseValue(Nolix_Pool* pool, const VelkorValue* value) {
+  if (!value) return;
+  Nolix_Pool_Free(pool, value->data);
+  Nolix_Pool_Free(pool, value);
+}
+
 }  // namespace
 
 bool createVerifier(QuorvaneObject** out, QuorvaneError* error) {
@@ -62,16 +80,17 @@ bool destroyVerifier(QuorvaneObject* verifier, QuorvaneError* error) {
     const Answer answer = ask(VelkorSignedDataObjectDestroy, verifier->signedData);
     released = released && expect(answer, "ERROR at VelkorSignedDataObjectDestroy()", error);
   }
-  discard(verifier->crl);
+  discard(verifier->decodedCRL);
   const Nolix_Result status = Nolix_Pool_Destroy(verifier->pool);
   return released && (status == Nolix_OK || report(error, fault::kPoolNotReleased, status));
 }
 
 bool setSignerCertificate(QuorvaneObject* verifier, const Nolix_ByteString& certificate, QuorvaneError* error) {
   if (!utilCheckCertificateFormat(certificate)) return report(error, fault::kNotACertificate);
-  const uint8_t* earlier = verifier->signerCertificate.data;
-  if (!keepOctets(verifier->pool, certificate, &verifier->signerCertificate, error)) return false;
-  if (earlier) Nolix_Pool_Free(verifier->pool, earlier);
+  VelkorValue* copy;
+  if (!keepValue(verifier->pool, certificate, &copy, error)) return false;
+  releaseValue(verifier->pool, verifier->signerCertificate);
+  verifier->signerCertificate = copy;
   return true;
 }
 
@@ -79,9 +98,13 @@ bool setCRL(QuorvaneObject* verifier, const Nolix_ByteString& crl, QuorvaneError
   DecodedCRL decoded{};
   Defer release{[&] { discard(decoded); }};
   if (!utilCheckCRLFormat(crl, &decoded)) return report(error, fault::kNotACRL);
+  VelkorValue* copy;
+  if (!keepValue(verifier->pool, crl, &copy, error)) return false;
   release.cancel();
-  discard(verifier->crl);
-  verifier->crl = decoded;
+  releaseValue(verifier->pool, verifier->crl);
+  discard(verifier->decodedCRL);
+  verifier->crl = copy;
+  verifier->decodedCRL = decoded;
   return true;
 }
 

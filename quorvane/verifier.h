@@ -10,10 +10,12 @@ inline constexpr int kCRLVerifyOn = 1;
 struct QuorvaneObject {
   PrandelHandle tstInfo;  // set together with signedData, and only once
   VelkorSignedDataObject* signedData;
-  Nolix_ByteString signerCertificate;  // a copy of the caller's; empty for none
-  DecodedCRL crl;                      // the caller's, which may be huge and so is decoded only when it is set
+  VelkorValue* signerCertificate;  // a copy of the caller's in the pool; NULL for none
+  VelkorValue* crl;                // likewise
   Nolix_Pool* pool;
   int crlVerify;
+  // What the checks would otherwise work out again at each call.
+  DecodedCRL decodedCRL;           // of crl, which may be huge and so is decoded only when it is set
   Nolix_ByteString signerInToken;  // the signer certificate, once a check has found it in the token
 };
 

@@ -92,4 +92,24 @@ TEST(FailingMemory, AGoodTokenPassesOrFailsForWantOfMemory) {
   failEachAllocation([&] { return verify(sha1); }, agrees);
 }
 
+TEST(FailingMemory, ARefusedFallbackLeavesTheEarlierOneInPlace) {
+  const Bytes token = build::token({.certificates = Bytes{}});
+  const Bytes other = build::certificate({.issuer = build::name("Other")});
+  const Bytes revoked = build::crl(build::revocation());
+  for (long victim = 1;; ++victim) {
+    SCOPED_TRACE(victim);
+    const Verifier verifier(token, build::crl(), build::certificate());
+    failing_heap::arm(victim);
+    const Outcome certificate = verifier.setCertificate(other);
+    const Outcome crl = verifier.setCrl(revoked);
+    const bool reached = failing_heap::disarm();
+    EXPECT_TRUE(certificate == kQuietSuccess || kindOf(certificate) == kNoMemory ||
+                kindOf(certificate) == kNotACertificate);
+    EXPECT_TRUE(crl == kQuietSuccess || kindOf(crl) == kNoMemory || kindOf(crl) == kNotACRL);
+    const char* expected = certificate.answer == 1 ? "-1 0x20" : crl.answer == 1 ? "-1 0x30000" : kPassed;
+    EXPECT_EQ(verifier.findings().verdict(), expected);
+    if (!reached || testing::Test::HasFailure()) return;
+  }
+}
+
 }  // namespace
