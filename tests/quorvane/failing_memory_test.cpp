@@ -1,7 +1,10 @@
 // Whole verifications while one allocation after the other fails.
+#include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "quorvane/decoded.h"
 #include "tests/quorvane/verifier.h"
 #include "tests/support/failing_heap.h"
 #include "tests/support/files.h"
@@ -110,6 +113,65 @@ TEST(FailingMemory, ARefusedFallbackLeavesTheEarlierOneInPlace) {
     EXPECT_EQ(verifier.findings().verdict(), expected);
     if (!reached || testing::Test::HasFailure()) return;
   }
+}
+
+// The texts of the failed calls of `check` on a verifier made by `make`, while one allocation after the other failed.
+template <typename Make, typename Check>
+std::set<std::string> textsWhileFailing(Make make, Check check) {
+  std::set<std::string> texts;
+  for (long victim = 1;; ++victim) {
+    const auto verifier = make();
+    QuorvaneError error;
+    failing_heap::arm(victim);
+    const int answer = check(*verifier, &error);
+    if (!failing_heap::disarm()) return texts;
+    if (answer == 0 && error.kind == kCalleeFailed) texts.insert(error.message);
+  }
+}
+
+// Several call sites name one callee, each in its own words.
+TEST(FailingMemory, EachCallSiteNamesItsCallee) {
+  const Bytes token = build::token({.crls = build::crl()});
+  const auto texts = [&](decltype(&QuorvaneObjectVerifySignature) check) {
+    return textsWhileFailing([&] { return std::make_unique<Verifier>(token); },
+                             [&](const Verifier& verifier, QuorvaneError* error) {
+                               QuorvaneVerifyResult result;
+                               return check(verifier, &result, error);
+                             });
+  };
+  const auto signature = texts(QuorvaneObjectVerifySignature);
+  const auto tstInfo = texts(QuorvaneObjectVerifyTSTInfo);
+  const auto loading = textsWhileFailing([] { return std::make_unique<Verifier>(); },
+                                         [&](const Verifier& verifier, QuorvaneError* error) {
+                                           const auto value = viewOf<VelkorValue>(token);
+                                           return QuorvaneObjectSetTimeStampTokenPduDER(verifier, &value, error);
+                                         });
+  const std::tuple<const std::set<std::string>&, const char*, bool> cases[] = {
+      {loading, "ERROR at VelkorSignedDataObjectCreate()", true},
+      {signature, "ERROR at Nolix_X509_CertObjectCreate()", true},
+      {signature, "ERROR at Nolix_X509_CertObjectDecodeBER", true},
+      {signature, "ERROR at Nolix_PKCS1_RSAPublicKeyObjectCreate()", true},
+      {signature, "ERROR at VelkorSigningCertificateV2ObjectCreate()", true},
+      {signature, "ERROR at Nolix_X509_CertObjectCreate", false},
+      {tstInfo, "ERROR at Nolix_X509_CertObjectCreate", true},
+      {tstInfo, "ERROR at Nolix_X509_CertObjectDecodeBER()", true},
+      {tstInfo, "ERROR at Nolix_X509_ExtObjectCreate()", true},
+      {tstInfo, "ERROR at Nolix_X509_CRLObjectCreate()", true},
+      {tstInfo, "ERROR at Nolix_X509_CertObjectCreate()", false},
+  };
+  for (const auto& [seen, text, expected] : cases) EXPECT_EQ(seen.contains(text), expected) << text;
+
+  // No export reaches this one with a certificate that is not yet decoded.
+  const Bytes signer = build::certificate();
+  DecodedCertificate certificate{};
+  certificate.encoding = viewOf<Nolix_ByteString>(signer);
+  Nolix_ByteString issuer, serialNumber;
+  QuorvaneError error;
+  failing_heap::arm(1);
+  EXPECT_FALSE(utilGetIssuerAndSerialNumber(&certificate, &issuer, &serialNumber, &error));
+  failing_heap::disarm();
+  discard(certificate);
+  EXPECT_STREQ(error.message, "Error at Nolix_X509_CertObjectCreate()");
 }
 
 }  // namespace
