@@ -3,8 +3,8 @@
 #include "asn1/compare.h"
 
 bool loadExtensions(const Nolix_ByteString& encoding, DecodedExtensions* out, QuorvaneError* error) {
-  if (encoding.length == 0) return true;
   QUORVANE_CALL(error, Nolix_X509_ExtObjectCreate, &out->object);
+  if (encoding.length == 0) return true;
   Nolix_Extension* head;
   QUORVANE_CALL(error, Nolix_X509_ExtObjectDecodeBER, out->object, &encoding, &head);
   QUORVANE_CALL(error, Nolix_X509_ExtObjectCalExtensions, out->object, &out->count);

@@ -131,7 +131,8 @@ std::set<std::string> textsWhileFailing(Make make, Check check) {
 
 // Several call sites name one callee, each in its own words.
 TEST(FailingMemory, EachCallSiteNamesItsCallee) {
-  const Bytes token = build::token({.crls = build::crl()});
+  // Without extensions, so that all findings are collected up to the revocation.
+  const Bytes token = build::token({.signer = build::certificate({.extensions = {}}), .crls = build::crl()});
   const auto texts = [&](decltype(&QuorvaneObjectVerifySignature) check) {
     return textsWhileFailing([&] { return std::make_unique<Verifier>(token); },
                              [&](const Verifier& verifier, QuorvaneError* error) {
@@ -140,7 +141,7 @@ TEST(FailingMemory, EachCallSiteNamesItsCallee) {
                              });
   };
   const auto signature = texts(QuorvaneObjectVerifySignature);
-  const auto tstInfo = texts(QuorvaneObjectVerifyTSTInfo);
+  const auto tstInfo = texts(QuorvaneObjectVerifyTSTInfoByForce);
   const auto loading = textsWhileFailing([] { return std::make_unique<Verifier>(); },
                                          [&](const Verifier& verifier, QuorvaneError* error) {
                                            const auto value = viewOf<VelkorValue>(token);
