@@ -17,13 +17,14 @@ struct Count {
   long allocations = 0;
   long frees = 0;
   bool reached = false;
+  bool relieved = false;
 };
 Count count;
 
 // Whether the allocation that is being made must fail.
 bool strikes() {
   if (!count.armed) return false;
-  if (++count.allocations != count.victim) return false;
+  if (++count.allocations != count.victim || count.relieved) return false;
   count.reached = true;
   --count.allocations;
   return true;
@@ -56,6 +57,8 @@ void __wrap_free(void* block) {
 namespace failing_heap {
 
 void arm(long victim) { count = {true, victim}; }
+
+void relieve() { count.relieved = true; }
 
 bool disarm() {
   count.armed = false;

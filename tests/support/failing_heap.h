@@ -6,8 +6,12 @@
 
 namespace failing_heap {
 
-// Counts the allocations from now on and fails the one numbered `victim`, from 1; with 0 none fails.
+// Counts the allocations from now on and fails the one numbered `victim`, from 1, and every one after it: the memory
+// has run out. With 0 none fails.
 void arm(long victim);
+
+// Lets the allocations after the victim succeed again, as when a shortage has passed.
+void relieve();
 
 // Stops counting, and tells whether the victim was reached.
 bool disarm();
