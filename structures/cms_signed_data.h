@@ -39,7 +39,8 @@ Nolix_Result Nolix_CMS_DecodeSignedDataBER(Nolix_Pool* pool, Nolix_ByteString in
 Nolix_Result Nolix_CMS_EncodeSignedData(Nolix_CMS_SignedDataObject* object, const Nolix_CMS_SignedDataValue* value,
                                         Nolix_ByteString* out);
 
-// The SignedData with a ContentInfo around it, written in one pass to a block of the pool.
+// The SignedData with a ContentInfo around it, written in one pass to a block of the pool. Nolix_ErrNoMemory is about
+// that pool alone.
 Nolix_Result encodeInContentInfo(Nolix_Pool* pool, const Nolix_CMS_SignedDataValue* value, Nolix_ByteString* out);
 
 inline constexpr auto Nolix_CMS_SignedDataObjectCreate = createObject<Nolix_CMS_SignedDataObject>;

@@ -102,6 +102,9 @@ Nolix_Result encodeSignedData(Nolix_Pool* scratch, const Value* value, const Sig
   return Nolix_CMS_EncodeSignerInfos(scratch, value->signerInfos, &plan->signerInfos, cursor);
 }
 
+// The plans live in a scratch pool, whose shortage is the encoding's failure and not the caller's.
+Nolix_Result encodingFailure(Nolix_Result status) { return status == Nolix_ErrNoMemory ? Nolix_ErrInvalid : status; }
+
 }  // namespace
 
 Nolix_Result Nolix_CMS_DecodeSignedDataBER(Nolix_Pool* pool, Nolix_ByteString input, Value* out) {
@@ -121,16 +124,17 @@ Nolix_Result Nolix_CMS_EncodeSignedData(Nolix_CMS_SignedDataObject* object, cons
 }
 
 Nolix_Result encodeInContentInfo(Nolix_Pool* pool, const Value* value, Nolix_ByteString* out) {
-  return withScratchPool([&](Nolix_Pool* scratch) {
-    SignedDataPlan plan;
-    Nolix_CMS_ContentInfoPlan outerPlan;
-    int content = 0;
-    int total = 0;
-    NOLIX_TRY(sizeSignedData(scratch, value, &content, &plan));
-    NOLIX_TRY(sizeContentInfo(&kIdSignedData, content, &total, &outerPlan));
-    return writeEncoding(pool, total, out, [&](Nolix_ByteString* cursor) {
-      NOLIX_TRY(beginContentInfo(&kIdSignedData, &outerPlan, cursor));
-      return encodeSignedData(scratch, value, &plan, cursor);
-    });
+  Nolix_Pool* scratch;
+  NOLIX_TRY(encodingFailure(Nolix_Pool_Create(&scratch)));
+  Defer release{[&] { Nolix_Pool_Destroy(scratch); }};
+  SignedDataPlan plan;
+  Nolix_CMS_ContentInfoPlan outerPlan;
+  int content = 0;
+  int total = 0;
+  NOLIX_TRY(encodingFailure(sizeSignedData(scratch, value, &content, &plan)));
+  NOLIX_TRY(sizeContentInfo(&kIdSignedData, content, &total, &outerPlan));
+  return writeEncoding(pool, total, out, [&](Nolix_ByteString* cursor) {
+    NOLIX_TRY(beginContentInfo(&kIdSignedData, &outerPlan, cursor));
+    return encodeSignedData(scratch, value, &plan, cursor);
   });
 }
