@@ -35,13 +35,15 @@ Nolix_Result addCopies(Handle* target, auto add, const VelkorAttribute* head) {
   return Nolix_OK;
 }
 
+// As putCopy: Nolix_ErrNoMemory is about the target's pool alone, and a refusal of its object, for want of memory or
+// not, is Nolix_ErrInvalid.
 Nolix_Result copyFields(const Nolix_CMS_SignerInfoObject& source, const VelkorAttribute* unsignedAttrs,
                         Handle* target) {
   if (!hasRequiredFields(source)) return Nolix_ErrNotSet;
   const Nolix_CMS_SignerInfoValue& value = source.value;
   VelkorAttribute* signedAttrs;
   handOutOwn(value.signedAttrs, &signedAttrs);
-  NOLIX_TRY(Nolix_CMS_SignerInfoObjectSetVersion(target->object, &value.version));
+  NOLIX_TRY(validIf(Nolix_CMS_SignerInfoObjectSetVersion(target->object, &value.version) == Nolix_OK));
   NOLIX_TRY(putCopy(target, Nolix_CMS_SignerInfoObjectSetSid, value.sid));
   NOLIX_TRY(putCopy(target, Nolix_CMS_SignerInfoObjectSetDigestAlgorithm, value.digestAlgorithm));
   NOLIX_TRY(addCopies(target, Nolix_CMS_SignerInfoObjectAddSignedAttr, signedAttrs));
@@ -79,15 +81,17 @@ int VelkorSignerInfoObjectGetEncodeSignedAttrs(Handle* handle, VelkorValue** out
 }
 
 int VelkorSignerInfoObjectExtCopy(Handle* handle, const Handle* source, int* error) {
-  enum class Reason { NotEncoded = 2, NotDecoded, NoMemory = 5 };
+  enum class Reason { NotEncoded = 2, NotDecoded };
   constexpr Method method = Method::ExtCopy;
   if (!admits(handle, source, error, method)) return kFailure;
   Nolix_ByteString encoding;
   if (Nolix_CMS_SignerInfoObjectEncodeDER(source->object, nullptr, &encoding) != Nolix_OK) {
     return fail(error, family, method, Reason::NotEncoded);
   }
-  const Nolix_Result status = Nolix_CMS_SignerInfoObjectDecodeBER(handle->object, encoding, nullptr);
-  return conclude(status, error, family, method, status == Nolix_ErrNoMemory ? Reason::NoMemory : Reason::NotDecoded);
+  // The encoding lasts in the source's encode pool while the target loads it, so it is not copied first, and the
+  // target's shortage is that of the load.
+  return conclude(Nolix_CMS_SignerInfoObjectDecodeBER(handle->object, encoding, nullptr), error, family, method,
+                  Reason::NotDecoded);
 }
 
 int VelkorSignerInfoObjectExtSetUnsignedAttrs(Handle* handle, const VelkorAttribute* unsignedAttrs, Handle** out,
