@@ -63,10 +63,12 @@ Nolix_Result load(Handle* handle, Nolix_ByteString input) {
   return Nolix_CMS_SignedDataObjectDecodeBER(handle->object, info.content, nullptr);
 }
 
+// As putCopy: Nolix_ErrNoMemory is about the target's pool alone, and a refusal of its object, for want of memory or
+// not, is Nolix_ErrInvalid.
 Nolix_Result copyFields(const Nolix_CMS_SignedDataObject& source, const VelkorValueList* signerInfos, Handle* target) {
   if (!hasRequiredFields(source)) return Nolix_ErrNotSet;
   const Nolix_CMS_SignedDataValue& value = source.value;
-  NOLIX_TRY(Nolix_CMS_SignedDataObjectSetVersion(target->object, &value.version));
+  NOLIX_TRY(validIf(Nolix_CMS_SignedDataObjectSetVersion(target->object, &value.version) == Nolix_OK));
   for (const auto* node = value.digestAlgorithms; node; node = node->next) {
     NOLIX_TRY(putCopy(target, Nolix_CMS_SignedDataObjectAddDigestAlgorithm, node->algorithm));
   }
