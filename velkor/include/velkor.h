@@ -139,7 +139,7 @@ VELKOR_API int VelkorSignedDataObjectSetEncodedData(VelkorSignedDataObject* hand
 /* Hands out the ContentInfo with definite lengths. Lists are not sorted, and their elements are written as they
  * came.
  * 0x210003: 00 handle NULL, 01 out NULL, 02 version or encapContentInfo not set, version above 4, or a field has no
- * encoding, 04 no memory. */
+ * encoding, 02 or 04 no memory. */
 VELKOR_API int VelkorSignedDataObjectGetEncodedData(VelkorSignedDataObject* handle, VelkorValue** out, int* error);
 
 /* Sets the version. One above 4 is refused only when it is encoded.
@@ -273,7 +273,7 @@ VELKOR_API int VelkorSignerInfoObjectSetEncodedData(VelkorSignerInfoObject* hand
 VELKOR_API int VelkorSignerInfoObjectGetEncodedData(VelkorSignerInfoObject* handle, VelkorValue** out, int* error);
 
 /* Loads the handle from the encoding of the source, which counts as a use of the source. A failure changes nothing.
- * 0x210110: 00 handle NULL, 01 source NULL, 02 the source cannot be encoded, 03 its encoding does not load, 02 or 05
+ * 0x210110: 00 handle NULL, 01 source NULL, 02 the source cannot be encoded, 03 its encoding does not load, 02 or 03
  * no memory. */
 VELKOR_API int VelkorSignerInfoObjectExtCopy(VelkorSignerInfoObject* handle, const VelkorSignerInfoObject* source,
                                              int* error);
