@@ -53,13 +53,21 @@ struct FetchReasons {
   int noMemory = static_cast<int>(Reason::NoMemory);
 };
 
+// The record is taken before the field is asked for, so a handle whose pool is exhausted says so, set or not.
 template <typename Handle, typename Object, typename Value, typename Record>
 int getRecord(Handle* handle, Nolix_Result (*get)(const Object*, Value*), Record** out, int* error, auto method,
               First first, FetchReasons reason = {}) {
   if (!admits(handle, out, error, method, first)) return kFailure;
-  Value value;
-  if (get(handle->object, &value) != Nolix_OK) return fail(error, Handle::family, method, reason.notThere);
-  return conclude(handOut(handle->pool, value, out), error, Handle::family, method, reason.noMemory);
+  Value value{};
+  const bool set = get(handle->object, &value) == Nolix_OK;
+  Record* record;
+  if (handOut(handle->pool, value, &record) != Nolix_OK) return fail(error, Handle::family, method, reason.noMemory);
+  if (!set) {
+    Nolix_Pool_Free(handle->pool, record);
+    return fail(error, Handle::family, method, reason.notThere);
+  }
+  *out = record;
+  return kSuccess;
 }
 
 template <typename Handle, typename Object, typename Value, typename Record>

@@ -174,7 +174,7 @@ VELKOR_API int VelkorSignedDataObjectSetEncapContentInfo(VelkorSignedDataObject*
                                                          const VelkorEncapContentInfo* info, int* error);
 
 /* Hands out the content type and the content; see SetContents for how long a content set there lasts.
- * 0x21000A: 01 out NULL, 00 handle NULL, 03 not set, 04 no memory. */
+ * 0x21000A: 01 out NULL, 00 handle NULL, 04 no memory, 03 not set. */
 VELKOR_API int VelkorSignedDataObjectGetEncapContentInfo(VelkorSignedDataObject* handle, VelkorEncapContentInfo** out,
                                                          int* error);
 
@@ -291,7 +291,7 @@ VELKOR_API int VelkorSignerInfoObjectGetVersion(VelkorSignerInfoObject* handle, 
 VELKOR_API int VelkorSignerInfoObjectSetSid(VelkorSignerInfoObject* handle, const VelkorSignerIdentifier* sid,
                                             int* error);
 
-/* Hands out the signer identifier. 0x210106: 00 handle NULL, 01 out NULL, 02 not set, 03 no memory. */
+/* Hands out the signer identifier. 0x210106: 00 handle NULL, 01 out NULL, 03 no memory, 02 not set. */
 VELKOR_API int VelkorSignerInfoObjectGetSid(VelkorSignerInfoObject* handle, VelkorSignerIdentifier** out, int* error);
 
 /* Sets a copy of the digest algorithm. It is complete with at least one arc and, where parameters are present, at
@@ -300,7 +300,7 @@ VELKOR_API int VelkorSignerInfoObjectGetSid(VelkorSignerInfoObject* handle, Velk
 VELKOR_API int VelkorSignerInfoObjectSetDigestAlgorithm(VelkorSignerInfoObject* handle,
                                                         const VelkorAlgorithmIdentifier* algorithm, int* error);
 
-/* Hands out the digest algorithm. 0x210112: 00 handle NULL, 01 out NULL, 02 not set, 03 no memory. */
+/* Hands out the digest algorithm. 0x210112: 00 handle NULL, 01 out NULL, 03 no memory, 02 not set. */
 VELKOR_API int VelkorSignerInfoObjectGetDigestAlgorithm(VelkorSignerInfoObject* handle, VelkorAlgorithmIdentifier** out,
                                                         int* error);
 
@@ -309,7 +309,7 @@ VELKOR_API int VelkorSignerInfoObjectGetDigestAlgorithm(VelkorSignerInfoObject* 
 VELKOR_API int VelkorSignerInfoObjectSetSignatureAlgorithm(VelkorSignerInfoObject* handle,
                                                            const VelkorAlgorithmIdentifier* algorithm, int* error);
 
-/* Hands out the signature algorithm. 0x21011A: 01 out NULL, 00 handle NULL, 02 not set, 03 no memory. */
+/* Hands out the signature algorithm. 0x21011A: 01 out NULL, 00 handle NULL, 03 no memory, 02 not set. */
 VELKOR_API int VelkorSignerInfoObjectGetSignatureAlgorithm(VelkorSignerInfoObject* handle,
                                                            VelkorAlgorithmIdentifier** out, int* error);
 
@@ -317,7 +317,7 @@ VELKOR_API int VelkorSignerInfoObjectGetSignatureAlgorithm(VelkorSignerInfoObjec
 VELKOR_API int VelkorSignerInfoObjectSetSignature(VelkorSignerInfoObject* handle, const VelkorValue* signature,
                                                   int* error);
 
-/* Hands out the signature octets. 0x210109: 00 handle NULL, 01 out NULL, 02 not set, 03 no memory. */
+/* Hands out the signature octets. 0x210109: 00 handle NULL, 01 out NULL, 03 no memory, 02 not set. */
 VELKOR_API int VelkorSignerInfoObjectGetSignature(VelkorSignerInfoObject* handle, VelkorValue** out, int* error);
 
 /* Appends a copy of the attribute, type and values. It is complete with at least one arc and one value; the values
