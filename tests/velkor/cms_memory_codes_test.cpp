@@ -403,4 +403,29 @@ TEST(MemoryCodes, SignerInfoFailsAsTheStepThatRanShort) {
   });
 }
 
+// A getter of one field takes its record before it asks for the field, so it reports a shortage even when the field
+// is not set. (GetSignature is not among them: a record of a few octets comes from the pool's own room.)
+template <typename Object, typename Record>
+void expectShortageFirst(int (*getter)(Object*, Record**, int*), Object* fresh, uint32_t shortage, uint32_t notSet) {
+  Record* record = nullptr;
+  failing_heap::arm(1);
+  const int code = call(getter, fresh, &record);
+  failing_heap::disarm();
+  EXPECT_EQ(failing_heap::outstanding(), 0);
+  EXPECT_EQ(static_cast<uint32_t>(code), shortage);
+  EXPECT_EQ(static_cast<uint32_t>(call(getter, fresh, &record)), notSet);
+  EXPECT_EQ(record, nullptr);
+}
+
+TEST(MemoryCodes, AGetterOfAFieldNotSetReportsTheShortageFirst) {
+  TestHandle<VelkorSignedDataObject, VelkorSignedDataObjectCreate, VelkorSignedDataObjectDestroy> signedData;
+  VelkorSignedDataObject* empty = signedData;
+  expectShortageFirst(VelkorSignedDataObjectGetEncapContentInfo, empty, 0x21000A04, 0x21000A03);
+  TestHandle<VelkorSignerInfoObject, VelkorSignerInfoObjectCreate, VelkorSignerInfoObjectDestroy> signerInfo;
+  VelkorSignerInfoObject* fresh = signerInfo;
+  expectShortageFirst(VelkorSignerInfoObjectGetSid, fresh, 0x21010603, 0x21010602);
+  expectShortageFirst(VelkorSignerInfoObjectGetDigestAlgorithm, fresh, 0x21011203, 0x21011202);
+  expectShortageFirst(VelkorSignerInfoObjectGetSignatureAlgorithm, fresh, 0x21011A03, 0x21011A02);
+}
+
 }  // namespace
