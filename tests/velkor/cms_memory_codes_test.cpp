@@ -216,16 +216,18 @@ void buildSignedData(Calls& calls, const SignedDataFields& fields, int first) {
 // Reads each field of a loaded token, the records more often than a chunk of the pool holds.
 void readSignedData(Calls& calls, VelkorSignedDataObject* handle) {
   int count = 0;
-  void* list = nullptr;
+  VelkorValueList* items = nullptr;
+  VelkorAlgorithmIdentifier* algorithms = nullptr;
+  VelkorCertificateChoices* certificates = nullptr;
   calls(VelkorSignedDataObjectGetVersion, handle, &count);
   calls(VelkorSignedDataObjectCalSignerInfos, handle, &count);
   calls(VelkorSignedDataObjectCalDigestAlgorithms, handle, &count);
   calls(VelkorSignedDataObjectCalCertificates, handle, &count);
   calls(VelkorSignedDataObjectCalCRLs, handle, &count);
-  calls(VelkorSignedDataObjectGetSignerInfos, handle, reinterpret_cast<VelkorValueList**>(&list));
-  calls(VelkorSignedDataObjectGetDigestAlgorithms, handle, reinterpret_cast<VelkorAlgorithmIdentifier**>(&list));
-  calls(VelkorSignedDataObjectGetCertificates, handle, reinterpret_cast<VelkorCertificateChoices**>(&list));
-  calls(VelkorSignedDataObjectGetCRLs, handle, reinterpret_cast<VelkorValueList**>(&list));
+  calls(VelkorSignedDataObjectGetSignerInfos, handle, &items);
+  calls(VelkorSignedDataObjectGetDigestAlgorithms, handle, &algorithms);
+  calls(VelkorSignedDataObjectGetCertificates, handle, &certificates);
+  calls(VelkorSignedDataObjectGetCRLs, handle, &items);
   for (int i = 0; i < kBeyondAChunk; ++i) {
     VelkorValue *signer = nullptr, *crl = nullptr, *content = nullptr;
     VelkorCertificateChoices* certificate = nullptr;
