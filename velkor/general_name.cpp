@@ -39,9 +39,13 @@ int VelkorGeneralNameObjectSetEncodedData(Handle* handle, const VelkorValue* der
   enum class Reason { Refused = 2, NoMemory };
   constexpr Method method = Method::SetEncodedData;
   if (!admits(handle, isReadable(der), error, method)) return kFailure;
-  const Nolix_Result status = Nolix_X509_GeneralNameObjectDecodeDER(handle->object, internal(der), &handle->name.value);
+  Nolix_ByteString input;
+  if (copyValue(handle->pool, internal(der), &input) != Nolix_OK) return fail(error, family, method, Reason::NoMemory);
+  Defer release{[&] { releaseCopy(handle->pool, input); }};
+  // The value is copied into the object's pool; whatever stops the decode, memory included, is one failure.
+  const Nolix_Result status = Nolix_X509_GeneralNameObjectDecodeDER(handle->object, input, &handle->name.value);
   if (status == Nolix_OK) handle->name.set = true;
-  return conclude(status, error, family, method, status == Nolix_ErrNoMemory ? Reason::NoMemory : Reason::Refused);
+  return conclude(status, error, family, method, Reason::Refused);
 }
 
 int VelkorGeneralNameObjectGetEncodedData(Handle* handle, VelkorValue** out, int* error) {

@@ -42,12 +42,13 @@ Nolix_Result listInTextOrder(Nolix_Pool* pool, Nolix_X509_NameObject* name, Attr
   return Nolix_OK;
 }
 
-// Clients know these two failures of GetDNString under the method number of SetEncodedData.
+// Clients know these two failures of GetDNString under the method number of SetEncodedData. The scratch pool holds
+// the values that reading the attributes decodes, so its failure is one of that reading.
 int handOutText(Handle* handle, char** out, int* error) {
   enum class Reason { Unreadable = 3, NoMemory };
   constexpr Method method = Method::SetEncodedData;
   Nolix_Pool* scratch;
-  if (Nolix_Pool_Create(&scratch) != Nolix_OK) return fail(error, family, method, Reason::NoMemory);
+  if (Nolix_Pool_Create(&scratch) != Nolix_OK) return fail(error, family, method, Reason::Unreadable);
   Defer release{[&] { Nolix_Pool_Destroy(scratch); }};
   AttributeNode* node;
   if (listInTextOrder(scratch, handle->object, &node) != Nolix_OK) {
@@ -79,10 +80,14 @@ int VelkorNameObjectSetEncodedData(Handle* handle, const VelkorValue* der, int* 
   enum class Reason { Refused = 2, NoMemory = 4 };
   constexpr Method method = Method::SetEncodedData;
   if (!admits(handle, isReadable(der), error, method)) return kFailure;
+  Nolix_ByteString input;
+  if (copyValue(handle->pool, internal(der), &input) != Nolix_OK) return fail(error, family, method, Reason::NoMemory);
+  Defer release{[&] { releaseCopy(handle->pool, input); }};
+  // The RDNs are copied into the object's pool; whatever stops the decode, memory included, is one failure.
   Nolix_X509_NameEntry* rdns;
-  const Nolix_Result status = Nolix_X509_NameObjectDecodeDER(handle->object, internal(der), &rdns);
+  const Nolix_Result status = Nolix_X509_NameObjectDecodeDER(handle->object, input, &rdns);
   if (status == Nolix_OK) handle->set = true;
-  return conclude(status, error, family, method, status == Nolix_ErrNoMemory ? Reason::NoMemory : Reason::Refused);
+  return conclude(status, error, family, method, Reason::Refused);
 }
 
 int VelkorNameObjectGetEncodedData(Handle* handle, VelkorValue** out, int* error) {

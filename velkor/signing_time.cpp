@@ -25,11 +25,15 @@ int VelkorSigningTimeObjectSetEncodedData(Handle* handle, const VelkorValue* der
   enum class Reason { Refused = 2, NoMemory };
   constexpr Method method = Method::SetEncodedData;
   if (!admits(handle, isReadable(der), error, method)) return kFailure;
-  Nolix_ByteString input = internal(der);
+  Nolix_ByteString copy;
+  if (copyValue(handle->pool, internal(der), &copy) != Nolix_OK) return fail(error, family, method, Reason::NoMemory);
+  Defer release{[&] { releaseCopy(handle->pool, copy); }};
+  // The reader copies the characters; when that fails, the reader has failed.
+  Nolix_ByteString input = copy;
   Nolix_Time time;
   const Nolix_Result status = decodeTime(Mode::DER, handle->pool, &input, &time);
   if (status == Nolix_OK) handle->time = {time, true};
-  return conclude(status, error, family, method, status == Nolix_ErrNoMemory ? Reason::NoMemory : Reason::Refused);
+  return conclude(status, error, family, method, Reason::Refused);
 }
 
 int VelkorSigningTimeObjectGetEncodedData(Handle* handle, VelkorValue** out, int* error) {

@@ -47,17 +47,23 @@ constexpr int reasonFor(Nolix_Result status, const EncoderReasons& reason) {
   return status == Nolix_ErrNoMemory ? reason.noMemory : reason.writingFailed;
 }
 
+// Reads a copy of the octets, which goes back to the pool when the load ends: the value has copies of its own. A
+// decoder that finds no memory for a component fails like one that cannot read it.
 template <typename Handle, typename Value>
 int setEncodedData(Handle* handle, const VelkorValue* der, int* error, Decoder<Value> decodeValue) {
   enum class Reason { Refused = 2, NoMemory };
   constexpr HandleMethod method = HandleMethod::SetEncodedData;
   if (!admits(handle, isReadable(der), error, method)) return kFailure;
+  Nolix_ByteString input;
+  if (copyValue(handle->pool, internal(der), &input) != Nolix_OK) {
+    return fail(error, Handle::family, method, Reason::NoMemory);
+  }
+  Defer release{[&] { releaseCopy(handle->pool, input); }};
   Value value{};
-  const Nolix_Result status = decodeValue(handle->pool, internal(der), &value, error);
+  const Nolix_Result status = decodeValue(handle->pool, input, &value, error);
   if (status == kReported) return kFailure;
   if (status == Nolix_OK) static_cast<Value&>(*handle) = value;
-  return conclude(status, error, Handle::family, method,
-                  status == Nolix_ErrNoMemory ? Reason::NoMemory : Reason::Refused);
+  return conclude(status, error, Handle::family, method, Reason::Refused);
 }
 
 template <typename Handle, typename Value>

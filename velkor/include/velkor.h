@@ -502,7 +502,7 @@ VELKOR_API int VelkorSigningTimeObjectCreate(VelkorSigningTimeObject** out, int*
 VELKOR_API int VelkorSigningTimeObjectDestroy(VelkorSigningTimeObject* handle, int* error);
 
 /* Loads a DER UTCTime or GeneralizedTime, without checking its text; octets behind it are ignored.
- * 0x210202: 00 handle NULL, 01 der NULL, 02 not such an element, 03 no memory. */
+ * 0x210202: 00 handle NULL, 01 der NULL, 03 no memory for a copy, 02 not such an element, or no memory. */
 VELKOR_API int VelkorSigningTimeObjectSetEncodedData(VelkorSigningTimeObject* handle, const VelkorValue* der,
                                                      int* error);
 
@@ -535,8 +535,8 @@ VELKOR_API int VelkorSigningCertificateObjectCreate(VelkorSigningCertificateObje
 VELKOR_API int VelkorSigningCertificateObjectDestroy(VelkorSigningCertificateObject* handle, int* error);
 
 /* Loads a DER SigningCertificate or SigningCertificateV2; whatever follows it, or its policies, is ignored.
- * 0x210302: 00 handle NULL, 01 der NULL, 02 not a SEQUENCE that starts with one or two elements. 0x210F04: 05 certs
- * or policies is not a SEQUENCE of elements. 0x210F02: 02 no memory. */
+ * 0x210302: 00 handle NULL, 01 der NULL, 03 no memory for a copy, 02 not a SEQUENCE that starts with one or two
+ * elements. 0x210F04: 05 certs or policies is not a SEQUENCE of elements. 0x210F02: 02 no memory. */
 VELKOR_API int VelkorSigningCertificateObjectSetEncodedData(VelkorSigningCertificateObject* handle,
                                                             const VelkorValue* der, int* error);
 
@@ -577,8 +577,8 @@ VELKOR_API int VelkorESSCertIDObjectCreate(VelkorESSCertIDObject** out, int* err
 VELKOR_API int VelkorESSCertIDObjectDestroy(VelkorESSCertIDObject* handle, int* error);
 
 /* Loads a DER ESSCertID; whatever follows it, its IssuerSerial or the serial number is ignored.
- * 0x210402: 00 handle NULL, 01 der NULL, 02 not such an element, 03 no memory. 0x210F04: 05 the issuer is not a
- * SEQUENCE of elements. 0x210F02: 02 no memory for the issuers. */
+ * 0x210402: 00 handle NULL, 01 der NULL, 03 no memory for a copy, 02 not such an element, or no memory. 0x210F04: 05
+ * the issuer is not a SEQUENCE of elements. 0x210F02: 02 no memory for the issuers. */
 VELKOR_API int VelkorESSCertIDObjectSetEncodedData(VelkorESSCertIDObject* handle, const VelkorValue* der, int* error);
 
 /* Hands out the value in DER. An IssuerSerial is written only when both issuers and a serial number are set.
@@ -632,8 +632,8 @@ VELKOR_API int VelkorESSCertIDV2ObjectCreate(VelkorESSCertIDV2Object** out, int*
 VELKOR_API int VelkorESSCertIDV2ObjectDestroy(VelkorESSCertIDV2Object* handle, int* error);
 
 /* Loads a DER ESSCertIDv2; whatever follows it, its IssuerSerial or the serial number is ignored.
- * 0x210412: 00 handle NULL, 01 der NULL, 02 not such an element, 03 no memory. 0x210F04: 05 the issuer is not a
- * SEQUENCE of elements. 0x210F02: 02 no memory for the issuers. */
+ * 0x210412: 00 handle NULL, 01 der NULL, 03 no memory for a copy, 02 not such an element, or no memory. 0x210F04: 05
+ * the issuer is not a SEQUENCE of elements. 0x210F02: 02 no memory for the issuers. */
 VELKOR_API int VelkorESSCertIDV2ObjectSetEncodedData(VelkorESSCertIDV2Object* handle, const VelkorValue* der,
                                                      int* error);
 
@@ -700,8 +700,8 @@ VELKOR_API int VelkorOtherCertIDObjectDestroy(VelkorOtherCertIDObject* handle, i
 
 /* Loads a DER OtherCertID; whatever follows it, the hashValue of an otherHash, its IssuerSerial or the serial number
  * is ignored.
- * 0x210B02: 00 handle NULL, 01 der NULL, 02 not such an element, 03 no memory. 0x210F04: 05 the issuer is not a
- * SEQUENCE of elements. 0x210F02: 02 no memory for the issuers. */
+ * 0x210B02: 00 handle NULL, 01 der NULL, 03 no memory for a copy, 02 not such an element, or no memory. 0x210F04: 05
+ * the issuer is not a SEQUENCE of elements. 0x210F02: 02 no memory for the issuers. */
 VELKOR_API int VelkorOtherCertIDObjectSetEncodedData(VelkorOtherCertIDObject* handle, const VelkorValue* der,
                                                      int* error);
 
@@ -768,8 +768,8 @@ VELKOR_API int VelkorSignaturePolicyIdentifierObjectCreate(VelkorSignaturePolicy
 VELKOR_API int VelkorSignaturePolicyIdentifierObjectDestroy(VelkorSignaturePolicyIdentifierObject* handle, int* error);
 
 /* Loads a DER NULL or SignaturePolicyId; whatever follows it, or the last component of a SEQUENCE in it, is ignored.
- * 0x210502: 00 handle NULL, 01 der NULL, 02 not such an element, 03 no memory. 0x210F04: 05 the qualifiers are not a
- * SEQUENCE of elements. 0x210F02: 02 no memory for the qualifiers. */
+ * 0x210502: 00 handle NULL, 01 der NULL, 03 no memory for a copy, 02 not such an element, or no memory. 0x210F04: 05
+ * the qualifiers are not a SEQUENCE of elements. 0x210F02: 02 no memory for the qualifiers. */
 VELKOR_API int VelkorSignaturePolicyIdentifierObjectSetEncodedData(VelkorSignaturePolicyIdentifierObject* handle,
                                                                    const VelkorValue* der, int* error);
 
@@ -865,7 +865,7 @@ VELKOR_API int VelkorGeneralNameObjectCreate(VelkorGeneralNameObject** out, int*
 VELKOR_API int VelkorGeneralNameObjectDestroy(VelkorGeneralNameObject* handle, int* error);
 
 /* Loads a DER GeneralName; octets behind it are refused.
- * 0x210602: 00 handle NULL, 01 der NULL, 02 not such an element, 03 no memory. */
+ * 0x210602: 00 handle NULL, 01 der NULL, 03 no memory for a copy, 02 not such an element, or no memory. */
 VELKOR_API int VelkorGeneralNameObjectSetEncodedData(VelkorGeneralNameObject* handle, const VelkorValue* der,
                                                      int* error);
 
@@ -902,7 +902,7 @@ VELKOR_API int VelkorNameObjectCreate(VelkorNameObject** out, int* error);
 VELKOR_API int VelkorNameObjectDestroy(VelkorNameObject* handle, int* error);
 
 /* Loads a DER Name; octets behind it are refused.
- * 0x210702: 00 handle NULL, 01 der NULL, 02 not such an element, 04 no memory. */
+ * 0x210702: 00 handle NULL, 01 der NULL, 04 no memory for a copy, 02 not such an element, or no memory. */
 VELKOR_API int VelkorNameObjectSetEncodedData(VelkorNameObject* handle, const VelkorValue* der, int* error);
 
 /* Hands out the value in DER, with the attributes of each RDN sorted.
@@ -926,7 +926,8 @@ VELKOR_API int VelkorNameObjectSetDNString(VelkorNameObject* handle, const char*
  * the stored octets of any string type and are not escaped, so one with a separator or a double quote in it may read
  * back as another name: never compare names by their text.
  * 0x210705: 00 handle NULL, 01 out NULL, 02 not set.
- * 0x210702: 03 a value is not a string of its attribute's type, 03 or 04 no memory.
+ * 0x210702: 03 a value is not a string of its attribute's type, or no memory to read the values, 04 no memory for
+ * the text.
  * 0x210F0D: 01 an attribute has no keyword, or its value holds a zero octet, 02 no memory. */
 VELKOR_API int VelkorNameObjectGetDNString(VelkorNameObject* handle, char** out, int* error);
 
