@@ -87,9 +87,16 @@ Nolix_Result decodeOtherCertID(Nolix_Pool* pool, Nolix_ByteString input, CertID*
   return decodeIssuerSerial(pool, fields, out, error);
 }
 
+// The whole identifier is written into one buffer. Clients know a refusal of memory for an IssuerSerial or an
+// OtherHashAlgAndValue by a reason of its own, so a buffer that holds either is refused with that reason.
 Nolix_Result encodeOtherCertID(Nolix_Pool* pool, const CertID& id, Nolix_ByteString* out, int* error) {
-  return encodeCertID(pool, id, out, error, [&](Emitter* fields) {
+  enum class Reason { NoMemoryForComponent = 4 };
+  const Nolix_Result status = encodeCertID(pool, id, out, error, [&](Emitter* fields) {
     return id.hashAlgorithm.set ? emitOtherHash(fields, id.hashAlgorithm.value, id.hash.value)
                                 : emit<slot::OctetString>(fields, &id.hash.value);
   });
+  const bool hasComponents = id.hashAlgorithm.set || (id.issuers.set && id.serialNumber.set);
+  if (status != Nolix_ErrNoMemory || !hasComponents) return status;
+  fail(error, Family::OtherCertID, cert_id::Method::GetEncodedData, Reason::NoMemoryForComponent);
+  return kReported;
 }

@@ -201,12 +201,13 @@ int dnStringToName(Nolix_Pool* pool, Nolix_X509_NameObject* name, const char* te
     const Component& component = *--next;
     const Keyword* keyword = findKeyword([&](const Keyword& known) { return known.kind == component.kind; });
     if (!keyword) return fail(error, family, method, Reason::DottedIdentifier);
-    const Nolix_ByteString value{static_cast<int>(std::strlen(component.value)),
-                                 reinterpret_cast<uint8_t*>(component.value)};
-    const Nolix_Result status = keyword->add(name, &value);
-    if (status != Nolix_OK) {
-      return fail(error, family, method, status == Nolix_ErrNoMemory ? Reason::ValueNotCopied : Reason::Refused);
-    }
+    // The adders take the octets without the NUL. An adder makes the value's element in the Name's own pool, so all
+    // its failures, memory among them, are refusals of the value.
+    const Nolix_ByteString characters{static_cast<int>(std::strlen(component.value)),
+                                      reinterpret_cast<uint8_t*>(component.value)};
+    Nolix_ByteString value;
+    if (copyValue(pool, characters, &value) != Nolix_OK) return fail(error, family, method, Reason::ValueNotCopied);
+    if (keyword->add(name, &value) != Nolix_OK) return fail(error, family, method, Reason::Refused);
   }
   undo.cancel();
   return kSuccess;

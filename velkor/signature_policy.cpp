@@ -93,24 +93,31 @@ Nolix_Result encodeQualifier(Nolix_Pool* pool, Nolix_ObjectIdentifier id, Nolix_
   });
 }
 
-Nolix_Result handOutQualifier(Nolix_Pool* pool, Nolix_ByteString info, VelkorObjectIdentifier** idOut,
-                              VelkorValue** qualifierOut) {
+// The readers copy what they read, so a copy that fails there is a failure to read; only the records are memory.
+int handOutQualifier(Nolix_Pool* pool, Nolix_ByteString info, VelkorObjectIdentifier** idOut,
+                     VelkorValue** qualifierOut, int* error) {
+  enum class Reason { NoMemory = 3, Refused };
+  constexpr Method method = Method::ReadQualifiers;
   Nolix_ByteString fields;
-  Nolix_ObjectIdentifier id;
+  Nolix_ObjectIdentifier id{};
   Nolix_ByteString qualifier;
   VelkorObjectIdentifier* idRecord = nullptr;
-  NOLIX_TRY(Nolix_ASN1_DecodeSequenceDER(pool, &info, &fields));
-  NOLIX_TRY(required(Nolix_ASN1_DecodeObjectIdentifierDER(pool, &fields, &id)));
   Defer release{[&] {
     if (idRecord) Nolix_Pool_Free(pool, idRecord);
-    Nolix_Pool_Free(pool, id.arcs);
+    if (id.arcs) Nolix_Pool_Free(pool, id.arcs);
   }};
-  NOLIX_TRY(handOut(pool, id, &idRecord));
-  NOLIX_TRY(required(Nolix_ASN1_DecodeAnyDER(pool, &fields, &qualifier)));
-  NOLIX_TRY(handOutFresh(pool, qualifier, qualifierOut));
+  if (Nolix_ASN1_DecodeSequenceDER(pool, &info, &fields) != Nolix_OK ||
+      Nolix_ASN1_DecodeObjectIdentifierDER(pool, &fields, &id) != Nolix_OK) {
+    return fail(error, family, method, Reason::Refused);
+  }
+  if (handOut(pool, id, &idRecord) != Nolix_OK) return fail(error, family, method, Reason::NoMemory);
+  if (Nolix_ASN1_DecodeAnyDER(pool, &fields, &qualifier) != Nolix_OK) {
+    return fail(error, family, method, Reason::Refused);
+  }
+  if (handOutFresh(pool, qualifier, qualifierOut) != Nolix_OK) return fail(error, family, method, Reason::NoMemory);
   release.cancel();
   *idOut = idRecord;
-  return Nolix_OK;
+  return kSuccess;
 }
 
 bool isEmpty(const SignaturePolicy& policy) {
@@ -203,7 +210,7 @@ int VelkorSignaturePolicyIdentifierObjectCalSigPolicyQualifierInfo(Handle* handl
 int VelkorSignaturePolicyIdentifierObjectGetSigPolicyQualifierInfo(Handle* handle, int index,
                                                                    VelkorObjectIdentifier** qualifierId,
                                                                    VelkorValue** qualifier, int* error) {
-  enum class Reason { NoQualifier = 2, NoMemory, Refused, Implied, NegativeIndex };
+  enum class Reason { NoQualifier = 2, Implied = 5, NegativeIndex };
   constexpr Method method = Method::ReadQualifiers;
   if (!admits(handle, qualifierId, error, method)) return kFailure;
   if (!qualifier) return fail(error, family, method, Reason::NoQualifier);
@@ -212,8 +219,7 @@ int VelkorSignaturePolicyIdentifierObjectGetSigPolicyQualifierInfo(Handle* handl
   const bool listed = handle->sigPolicyId.set && handle->qualifiers.set;
   const Nolix_ByteStringList* node = listed ? nodeAt(&handle->qualifiers.value, index) : nullptr;
   if (!node) return kAbsent;
-  const Nolix_Result status = handOutQualifier(handle->pool, node->element, qualifierId, qualifier);
-  return conclude(status, error, family, method, status == Nolix_ErrNoMemory ? Reason::NoMemory : Reason::Refused);
+  return handOutQualifier(handle->pool, node->element, qualifierId, qualifier, error);
 }
 
 int VelkorSignaturePolicyIdentifierObjectGetSigPolicyQualifierInfos(Handle* handle, VelkorValueList** out, int* error) {

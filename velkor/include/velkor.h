@@ -707,7 +707,8 @@ VELKOR_API int VelkorOtherCertIDObjectSetEncodedData(VelkorOtherCertIDObject* ha
 
 /* Hands out the value in DER. An IssuerSerial is written only when both issuers and a serial number are set.
  * 0x210B03: 00 handle NULL, 01 out NULL, 03 no hash set, then the codes of writing a list, 01 an empty serial
- * number, an invalid algorithm, or too long to encode, 00 no memory, 02 writing failed. */
+ * number, an invalid algorithm, or too long to encode, 04 no memory for a value with an IssuerSerial or of the form
+ * otherHash, 00 no memory, 02 writing failed. */
 VELKOR_API int VelkorOtherCertIDObjectGetEncodedData(VelkorOtherCertIDObject* handle, VelkorValue** out, int* error);
 
 /* Sets the hash to a copy of the octets, of any length.
@@ -831,7 +832,7 @@ VELKOR_API int VelkorSignaturePolicyIdentifierObjectCalSigPolicyQualifierInfo(
 /* Hands out the identifier and the whole element of the qualifier at an index, from 0. Answers 2 when the policy's
  * identifier is not set or the index is past the last qualifier.
  * 0x21050D: 00 handle NULL, 01 qualifierId NULL, 02 qualifier NULL, 06 index negative, 05 implied, 04 not a SEQUENCE
- * of an identifier and an element, 03 no memory. */
+ * of an identifier and an element, or no memory to read it, 03 no memory for a record. */
 VELKOR_API int VelkorSignaturePolicyIdentifierObjectGetSigPolicyQualifierInfo(
     VelkorSignaturePolicyIdentifierObject* handle, int index, VelkorObjectIdentifier** qualifierId,
     VelkorValue** qualifier, int* error);
@@ -919,7 +920,8 @@ VELKOR_API int VelkorNameObjectGetEncodedData(VelkorNameObject* handle, VelkorVa
  * 0x210703: 04 no memory.
  * 0x210F0A: 00 a separator follows a double quote that is never closed.
  * 0x210F0B: 00 a component without "=", known keyword or value, 01 no memory.
- * 0x210F0C: 01 a "." before the "=" (a dotted identifier), 00 a value of the wrong length, 00 or 02 no memory. */
+ * 0x210F0C: 01 a "." before the "=" (a dotted identifier), 02 no memory for a copy of a value, 00 a value of the
+ * wrong length, or no memory. */
 VELKOR_API int VelkorNameObjectSetDNString(VelkorNameObject* handle, const char* text, int* error);
 
 /* Hands out the text, with one component for each attribute, joined by ";". A Name without RDNs gives "". Values are
