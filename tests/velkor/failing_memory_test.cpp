@@ -148,7 +148,7 @@ class Steps {
       answered[keyOf(function)].insert(code);
     }
     if (afterFailure_ == AfterFailure::Retry) {
-      failing_heap::relent();
+      failing_heap::relieve();
       if (function(arguments..., &error) != 0) return true;
     }
     failed_ = true;
