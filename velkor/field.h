@@ -20,18 +20,15 @@ struct GetterReasons {
 // As `notSet`: the field is optional, and its getter answers 2.
 inline constexpr int kAnswersAbsent = -1;
 
-// `field` points to a Field member of the handle. It keeps its earlier value when the copy fails.
+// `field` points to a Field member of the handle. It is left unset when the copy fails.
 template <typename Handle, typename Record>
 int setField(Handle* handle, auto field, const Record* record, int* error, auto method, SetterReasons reason) {
   if (!error) return kFailure;
   if (!handle) return fail(error, Handle::family, method, reason.noHandle);
   if (!isReadable(record)) return fail(error, Handle::family, method, reason.noRecord);
   auto& [value, set] = handle->*field;
-  if (copyValue(handle->pool, internal(record), &value) != Nolix_OK) {
-    return fail(error, Handle::family, method, reason.noMemory);
-  }
-  set = true;
-  return kSuccess;
+  set = copyValue(handle->pool, internal(record), &value) == Nolix_OK;
+  return set ? kSuccess : fail(error, Handle::family, method, reason.noMemory);
 }
 
 template <typename Handle, typename Record>

@@ -451,7 +451,7 @@ VELKOR_API int VelkorContentTypeObjectSetEncodedData(VelkorContentTypeObject* ha
 VELKOR_API int VelkorContentTypeObjectGetEncodedData(VelkorContentTypeObject* handle, VelkorValue** out, int* error);
 
 /* Sets the value to a copy of the arcs, which are checked only when they are encoded.
- * 0x210804: 00 handle NULL, 01 oid NULL, 02 no memory (the earlier value stays). */
+ * 0x210804: 00 handle NULL, 01 oid NULL, 02 no memory (the handle is then not set). */
 VELKOR_API int VelkorContentTypeObjectSetContentType(VelkorContentTypeObject* handle, const VelkorObjectIdentifier* oid,
                                                      int* error);
 
@@ -481,7 +481,7 @@ VELKOR_API int VelkorMessageDigestObjectGetEncodedData(VelkorMessageDigestObject
                                                        int* error);
 
 /* Sets the value to a copy of the octets, of any length.
- * 0x210904: 00 handle NULL, 01 digest NULL, 02 no memory (the earlier value stays). */
+ * 0x210904: 00 handle NULL, 01 digest NULL, 02 no memory (the handle is then not set). */
 VELKOR_API int VelkorMessageDigestObjectSetMessageDigest(VelkorMessageDigestObject* handle, const VelkorValue* digest,
                                                          int* error);
 
@@ -587,7 +587,7 @@ VELKOR_API int VelkorESSCertIDObjectSetEncodedData(VelkorESSCertIDObject* handle
 VELKOR_API int VelkorESSCertIDObjectGetEncodedData(VelkorESSCertIDObject* handle, VelkorValue** out, int* error);
 
 /* Sets the hash to a copy of the octets, of any length.
- * 0x210404: 00 handle NULL, 01 hash NULL, 00 no memory (the earlier value stays). */
+ * 0x210404: 00 handle NULL, 01 hash NULL, 00 no memory (the hash is then not set). */
 VELKOR_API int VelkorESSCertIDObjectSetHash(VelkorESSCertIDObject* handle, const VelkorValue* hash, int* error);
 
 /* Hands out the octets of the hash. 0x210405: 00 handle NULL, 01 out NULL, 02 not set, 00 no memory. */
@@ -611,7 +611,7 @@ VELKOR_API int VelkorESSCertIDObjectGetIssuer(VelkorESSCertIDObject* handle, int
                                               int* error);
 
 /* Sets the serial number to a copy of the octets: big-endian two's complement, encoded without redundant ones.
- * 0x21040A: 00 handle NULL, 01 serial NULL, 02 no memory (the earlier value stays). */
+ * 0x21040A: 00 handle NULL, 01 serial NULL, 02 no memory (the serial number is then not set). */
 VELKOR_API int VelkorESSCertIDObjectSetSerialNumber(VelkorESSCertIDObject* handle, const VelkorValue* serial,
                                                     int* error);
 
@@ -643,7 +643,7 @@ VELKOR_API int VelkorESSCertIDV2ObjectSetEncodedData(VelkorESSCertIDV2Object* ha
 VELKOR_API int VelkorESSCertIDV2ObjectGetEncodedData(VelkorESSCertIDV2Object* handle, VelkorValue** out, int* error);
 
 /* Sets the hash to a copy of the octets, of any length.
- * 0x210414: 00 handle NULL, 01 hash NULL, 00 no memory (the earlier value stays). */
+ * 0x210414: 00 handle NULL, 01 hash NULL, 00 no memory (the hash is then not set). */
 VELKOR_API int VelkorESSCertIDV2ObjectSetHashValue(VelkorESSCertIDV2Object* handle, const VelkorValue* hash,
                                                    int* error);
 
@@ -668,7 +668,7 @@ VELKOR_API int VelkorESSCertIDV2ObjectGetIssuer(VelkorESSCertIDV2Object* handle,
                                                 int* error);
 
 /* Sets the serial number to a copy of the octets: big-endian two's complement, encoded without redundant ones.
- * 0x21041A: 00 handle NULL, 01 serial NULL, 02 no memory (the earlier value stays). */
+ * 0x21041A: 00 handle NULL, 01 serial NULL, 02 no memory (the serial number is then not set). */
 VELKOR_API int VelkorESSCertIDV2ObjectSetSerialNumber(VelkorESSCertIDV2Object* handle, const VelkorValue* serial,
                                                       int* error);
 
@@ -677,7 +677,7 @@ VELKOR_API int VelkorESSCertIDV2ObjectSetSerialNumber(VelkorESSCertIDV2Object* h
 VELKOR_API int VelkorESSCertIDV2ObjectGetSerialNumber(VelkorESSCertIDV2Object* handle, VelkorValue** out, int* error);
 
 /* Sets the hash algorithm to a copy, which is checked only when it is encoded. Even id-sha256 is then written.
- * 0x21041C: 01 handle NULL, 02 algorithm NULL, 01 no memory (the earlier value stays). */
+ * 0x21041C: 01 handle NULL, 02 algorithm NULL, 01 no memory (the algorithm is then not set). */
 VELKOR_API int VelkorESSCertIDV2ObjectSetHashAlgorithm(VelkorESSCertIDV2Object* handle,
                                                        const VelkorAlgorithmIdentifier* algorithm, int* error);
 
@@ -712,7 +712,7 @@ VELKOR_API int VelkorOtherCertIDObjectSetEncodedData(VelkorOtherCertIDObject* ha
 VELKOR_API int VelkorOtherCertIDObjectGetEncodedData(VelkorOtherCertIDObject* handle, VelkorValue** out, int* error);
 
 /* Sets the hash to a copy of the octets, of any length.
- * 0x210B04: 00 handle NULL, 01 hash NULL, 00 no memory (the earlier value stays). */
+ * 0x210B04: 00 handle NULL, 01 hash NULL, 00 no memory (the hash is then not set). */
 VELKOR_API int VelkorOtherCertIDObjectSetHashValue(VelkorOtherCertIDObject* handle, const VelkorValue* hash,
                                                    int* error);
 
@@ -737,7 +737,7 @@ VELKOR_API int VelkorOtherCertIDObjectGetIssuer(VelkorOtherCertIDObject* handle,
                                                 int* error);
 
 /* Sets the serial number to a copy of the octets: big-endian two's complement, encoded without redundant ones.
- * 0x210B0A: 00 handle NULL, 01 serial NULL, 02 no memory (the earlier value stays). */
+ * 0x210B0A: 00 handle NULL, 01 serial NULL, 02 no memory (the serial number is then not set). */
 VELKOR_API int VelkorOtherCertIDObjectSetSerialNumber(VelkorOtherCertIDObject* handle, const VelkorValue* serial,
                                                       int* error);
 
@@ -746,7 +746,7 @@ VELKOR_API int VelkorOtherCertIDObjectSetSerialNumber(VelkorOtherCertIDObject* h
 VELKOR_API int VelkorOtherCertIDObjectGetSerialNumber(VelkorOtherCertIDObject* handle, VelkorValue** out, int* error);
 
 /* Sets the hash algorithm to a copy, which is checked only when it is encoded. Only a load brings sha1Hash back.
- * 0x210B0C: 00 handle NULL, 01 algorithm NULL, 00 no memory (the earlier value stays). */
+ * 0x210B0C: 00 handle NULL, 01 algorithm NULL, 00 no memory (the algorithm is then not set). */
 VELKOR_API int VelkorOtherCertIDObjectSetHashAlgorithm(VelkorOtherCertIDObject* handle,
                                                        const VelkorAlgorithmIdentifier* algorithm, int* error);
 
@@ -781,7 +781,7 @@ VELKOR_API int VelkorSignaturePolicyIdentifierObjectGetEncodedData(VelkorSignatu
                                                                    VelkorValue** out, int* error);
 
 /* Sets the policy's identifier to a copy of the arcs, which are checked only when they are encoded.
- * 0x210504: 00 handle NULL, 01 oid NULL, 02 no memory (the earlier value stays). */
+ * 0x210504: 00 handle NULL, 01 oid NULL, 02 no memory (the field is then not set). */
 VELKOR_API int VelkorSignaturePolicyIdentifierObjectSetSigPolicyID(VelkorSignaturePolicyIdentifierObject* handle,
                                                                    const VelkorObjectIdentifier* oid, int* error);
 
@@ -790,7 +790,7 @@ VELKOR_API int VelkorSignaturePolicyIdentifierObjectGetSigPolicyID(VelkorSignatu
                                                                    VelkorObjectIdentifier** out, int* error);
 
 /* Sets the hash algorithm to a copy of the arcs, which are checked only when they are encoded.
- * 0x210506: 00 handle NULL, 01 oid NULL, 02 no memory (the earlier value stays). */
+ * 0x210506: 00 handle NULL, 01 oid NULL, 02 no memory (the field is then not set). */
 VELKOR_API int VelkorSignaturePolicyIdentifierObjectSetAlgorithmID(VelkorSignaturePolicyIdentifierObject* handle,
                                                                    const VelkorObjectIdentifier* oid, int* error);
 
@@ -799,7 +799,7 @@ VELKOR_API int VelkorSignaturePolicyIdentifierObjectGetAlgorithmID(VelkorSignatu
                                                                    VelkorObjectIdentifier** out, int* error);
 
 /* Sets the hash algorithm's parameters to a copy of one whole element, which is checked only when it is encoded.
- * 0x210508: 00 handle NULL, 01 parameters NULL, 02 no memory (the earlier value stays). */
+ * 0x210508: 00 handle NULL, 01 parameters NULL, 02 no memory (the field is then not set). */
 VELKOR_API int VelkorSignaturePolicyIdentifierObjectSetAlgorithmIDQual(VelkorSignaturePolicyIdentifierObject* handle,
                                                                        const VelkorValue* parameters, int* error);
 
@@ -809,7 +809,7 @@ VELKOR_API int VelkorSignaturePolicyIdentifierObjectGetAlgorithmIDQual(VelkorSig
                                                                        VelkorValue** out, int* error);
 
 /* Sets the policy's hash to a copy of the octets, of any length.
- * 0x21050A: 00 handle NULL, 01 hash NULL, 02 no memory (the earlier value stays). */
+ * 0x21050A: 00 handle NULL, 01 hash NULL, 02 no memory (the field is then not set). */
 VELKOR_API int VelkorSignaturePolicyIdentifierObjectSetHashValue(VelkorSignaturePolicyIdentifierObject* handle,
                                                                  const VelkorValue* hash, int* error);
 
