@@ -35,4 +35,14 @@ TEST(Comparison, OnlyTheBitsOfAStringCount) {
   EXPECT_EQ(compare({1, a}, {1, nullptr}), Nolix_ErrDifferent);
 }
 
+TEST(Comparison, NumbersAreTheSameOrNot) {
+  const uint8_t yes = 0x01, alsoYes = 0xFF, no = 0;
+  EXPECT_EQ(Nolix_ASN1_CompareBoolean(&alsoYes, &alsoYes), Nolix_OK);
+  EXPECT_EQ(Nolix_ASN1_CompareBoolean(&yes, &alsoYes), Nolix_ErrDifferent);
+  EXPECT_EQ(Nolix_ASN1_CompareBoolean(&no, &yes), Nolix_ErrDifferent);
+  const int a = -1, b = -1, c = 1;
+  EXPECT_EQ(Nolix_ASN1_CompareInteger(&a, &b), Nolix_OK);
+  EXPECT_EQ(Nolix_ASN1_CompareInteger(&a, &c), Nolix_ErrDifferent);
+}
+
 }  // namespace

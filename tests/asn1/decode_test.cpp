@@ -200,6 +200,14 @@ TEST_F(Decoding, NamedBitsFillTheCallersCapacity) {
   EXPECT_EQ(run(Nolix_ASN1_DecodeNamedBitStringDER, hex("03 02 06 80"), nine).status, Nolix_ErrMalformed);
   EXPECT_EQ(run(Nolix_ASN1_DecodeNamedBitStringBER, hex("03 02 06 80"), nine).status, Nolix_OK);
   EXPECT_EQ(run(Nolix_ASN1_DecodeNamedBitStringBER, hex("03 03 06 80 40"), nine).status, Nolix_ErrMalformed);
+
+  const Nolix_BitString none = run(Nolix_ASN1_DecodeNamedBitStringDER, hex("03 01 00"), nine).value;
+  EXPECT_EQ(none.bitLength, 9);
+  EXPECT_EQ(bitsOf(none), hex("00 00"));
+  const Outcome<Nolix_BitString> noRoom = run(Nolix_ASN1_DecodeNamedBitStringDER, hex("03 01 00"), Nolix_BitString{});
+  EXPECT_EQ(noRoom.status, Nolix_OK);
+  EXPECT_EQ(noRoom.value.data, nullptr);
+  EXPECT_EQ(run(Nolix_ASN1_DecodeNamedBitStringDER, hex("03 02 07 80"), Nolix_BitString{}).status, Nolix_ErrMalformed);
 }
 
 TEST_F(Decoding, StringSegmentsAreJoined) {
@@ -251,6 +259,9 @@ TEST_F(Decoding, ExplicitTags) {
     EXPECT_EQ(run(Nolix_ASN1_DecodeExplicitIntegerBER, 0, hex(element)).status, inBer) << why;
   }
   EXPECT_EQ(bytesOf(run(Nolix_ASN1_DecodeExplicitAnyBER, 0, hex("A0 80 04 01 41 00 00")).value), hex("04 01 41"));
+  for (const char* element : {"A0 00", "A0 03 1F 01 00"}) {
+    EXPECT_EQ(run(Nolix_ASN1_DecodeExplicitAnyDER, 0, hex(element)).status, Nolix_ErrMalformed) << element;
+  }
   EXPECT_EQ(run(Nolix_ASN1_DecodeExplicitAnyDER, 31, {}).status, Nolix_ErrInvalid);
 }
 

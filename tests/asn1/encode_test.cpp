@@ -90,6 +90,12 @@ TEST(Encoding, EverySlotReadsAndWritesItsOwnTagInEveryTagging) {
   expectEveryTagging<slot::Any>(hex("04 01 FF"));
 }
 
+TEST(Encoding, ABooleanIsAllOnesOrZero) {
+  EXPECT_EQ(encoded<slot::Boolean>(0), hex("01 01 00"));
+  EXPECT_EQ(encoded<slot::Boolean>(1), hex("01 01 FF"));
+  EXPECT_EQ(encoded<slot::Boolean>(0x80), hex("01 01 FF"));
+}
+
 TEST(Encoding, ASequenceIsSizedAfterItsComponentsAndWrittenBeforeThem) {
   Nolix_ASN1_LengthPlan outer, plain, wrapped;
   int total = 0;

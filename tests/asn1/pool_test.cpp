@@ -75,10 +75,14 @@ TEST(Pool, RefusesWhatIsNotItsOwn) {
   const TestPool other;
   const uint32_t unmarked[2] = {};
   const uint8_t* foreign = take(other, 100);
+  const uint8_t* foreignMiddle = take(other, 100);
+  take(other, 100);
   EXPECT_EQ(Nolix_Pool_Free(pool, &unmarked[1]), Nolix_ErrInvalid);
   EXPECT_EQ(Nolix_Pool_Free(pool, foreign), Nolix_ErrInvalid);
+  EXPECT_EQ(Nolix_Pool_Free(pool, foreignMiddle), Nolix_ErrInvalid);
   uint8_t* own = take(pool, 100);
   EXPECT_EQ(Nolix_Pool_Free(pool, foreign), Nolix_ErrInvalid);
+  EXPECT_EQ(Nolix_Pool_Free(pool, foreignMiddle), Nolix_ErrInvalid);
 
   void* block = nullptr;
   pool->magic = 0;
@@ -92,6 +96,7 @@ TEST(Pool, RefusesWhatIsNotItsOwn) {
   EXPECT_EQ(Nolix_Pool_Free(pool, nullptr), Nolix_ErrInvalid);
   EXPECT_EQ(block, nullptr);
   EXPECT_EQ(blocksOf(pool).size(), 1U);
+  EXPECT_EQ(blocksOf(other).size(), 3U);
 }
 
 TEST(Pool, ACountWhoseSizeWouldWrapIsOutOfMemory) {
