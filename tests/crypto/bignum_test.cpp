@@ -149,6 +149,27 @@ TEST(BigNumber, TheWordKernelsRunInPlace) {
   EXPECT_EQ(Nolix_BN_MagCompareWord(UINT32_MAX, a), 1);
 }
 
+TEST(BigNumber, TheOneBitShiftsMoveTheTopWord) {
+  const struct {
+    Big a;
+    const char *left, *right;
+  } cases[] = {
+      {"0", "0", "0"},
+      {"1", "2", "0"},
+      {"80000000", "100000000", "40000000"},
+      {"100000001", "200000002", "80000000"},
+      {"FFFFFFFF00000000", "1FFFFFFFE00000000", "7FFFFFFF80000000"},
+  };
+  for (const auto& [a, left, right] : cases) {
+    Big out;
+    Nolix_BN_MagGrow(a.magnitude.top + 1, &out.magnitude);
+    Nolix_BN_MagShiftLeft1(&a.magnitude, &out.magnitude);
+    EXPECT_EQ(out.text(), left) << a.text();
+    Nolix_BN_MagShiftRight1(&a.magnitude, &out.magnitude);
+    EXPECT_EQ(out.text(), right) << a.text();
+  }
+}
+
 TEST(BigNumberConversion, CIntegersFitUpToTheirLimits) {
   EXPECT_EQ(resultOf(Nolix_BN_FromUShort, 0x1FFFF), "FFFF");
   EXPECT_EQ(resultOf(Nolix_BN_FromShort, 0x18000), "-8000");

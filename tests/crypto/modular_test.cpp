@@ -102,6 +102,7 @@ TEST(Euclid, FindsInversesAndTellsWhereThereIsNone) {
   }
   EXPECT_EQ(resultOf(Nolix_BN_Gcd, Big("2E"), Big("F0")), "2");
   EXPECT_EQ(resultOf(Nolix_BN_Gcd, Big("0"), Big("F0")), "status -3");
+  EXPECT_EQ(resultOf(Nolix_BN_Gcd, Big("2E"), Big("-F0")), "status -3");
 }
 
 TEST(Euclid, GivesTheCoefficientsInTheOrderOfTheOperands) {
@@ -114,7 +115,9 @@ TEST(Euclid, GivesTheCoefficientsInTheOrderOfTheOperands) {
   EXPECT_EQ(extended("2E", "F0"), "2F -9 2");
   EXPECT_EQ(extended("3", "C"), "1 0 3");
   EXPECT_EQ(extended("3", "0"), "-2");
+  EXPECT_EQ(extended("0", "5"), "-2");
   EXPECT_EQ(extended("-3", "5"), "-3");
+  EXPECT_EQ(extended("3", "-5"), "-3");
 }
 
 }  // namespace

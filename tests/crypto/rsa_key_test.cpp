@@ -72,6 +72,9 @@ TEST(RSAKey, ParametersDisturbNeitherEachOtherNorTheModulus) {
     EXPECT_EQ(Nolix_RSA_KeySetParameter(key, value, index), -2) << index;
   }
   for (uint32_t index = 0; index < 5; ++index) EXPECT_EQ(parameter(key, index), most[index]) << index;
+  uint32_t untouched = 7;
+  EXPECT_EQ(Nolix_RSA_KeyGetParameter(key, &untouched, 5), -2);
+  EXPECT_EQ(untouched, 7U);
   EXPECT_EQ(key.get(SlotN), hex(kComponents[SlotN]));
 }
 
@@ -129,9 +132,32 @@ TEST(RSAPrimitives, RefuseUnusableInputsAndKeys) {
   }
   key.set(SlotQInv, key.get(SlotP));
   EXPECT_EQ(answer(Nolix_RSA_PrivateOperation, key, hex("02")), -103);
+  TestKey withoutModulus(64);
+  load(withoutModulus);
+  withoutModulus.set(SlotN, {});
+  EXPECT_EQ(answer(Nolix_RSA_PublicOperation, withoutModulus, hex("02")), -3);
   for (const KeySlot slot : {SlotE, SlotD, SlotP}) key.set(slot, {});
   EXPECT_EQ(answer(Nolix_RSA_PublicOperation, key, hex("00")), -3);
   EXPECT_EQ(answer(Nolix_RSA_PrivateOperation, key, hex("00")), -3);
+}
+
+TEST(RSAKey, EveryCallRefusesAContextThatIsNoLongerAKey) {
+  TestKey key(64);
+  Bytes memory(88);
+  Nolix_RSA_KeyContext* gone = Nolix_RSA_KeyInit(memory.data(), 64);
+  ASSERT_EQ(Nolix_RSA_KeyDestroy(gone), 0);
+  uint32_t value = 0;
+  Bytes out(8);
+  TestRandom random;
+  EXPECT_EQ(Nolix_RSA_KeyCopy(gone, key), -1);
+  EXPECT_EQ(Nolix_RSA_KeyCopy(key, gone), -1);
+  EXPECT_EQ(Nolix_RSA_KeySetComponent(gone, 1, out.data(), SlotE), -1);
+  EXPECT_EQ(Nolix_RSA_KeyGetComponent(gone, out.data(), SlotE), -1);
+  EXPECT_EQ(Nolix_RSA_KeySetParameter(gone, 1, LucasTest), -1);
+  EXPECT_EQ(Nolix_RSA_KeyGetParameter(gone, &value, LucasTest), -1);
+  EXPECT_EQ(answer(Nolix_RSA_PrivateOperation, gone, hex("02")), -1);
+  EXPECT_EQ(Nolix_RSA_GenerateKey(gone, &random), -1);
+  EXPECT_EQ(memory, Bytes(88, 0));
 }
 
 TEST(RSAKeyGeneration, GivesWorkingKeysOfExactlyTheBitCount) {

@@ -115,8 +115,9 @@ TEST(RSAPadding, WritesNothingForAnUnfitObject) {
   TestRandom random;
   Bytes em(200, 0xEE);
   const uint8_t* m = kMessage.data();
-  for (Nolix_HashObject* unfit : {&wrongKind, &tooLong, &empty}) {
+  for (Nolix_HashObject* unfit : {&wrongKind, &tooLong, &empty, static_cast<TestSHA1*>(nullptr)}) {
     EXPECT_EQ(Nolix_RSA_PadType1Hash(unfit, 0, nullptr, 3, m, 200, em.data()), -1);
+    EXPECT_EQ(Nolix_RSA_MGF1(unfit, 3, m, 200, em.data()), -1);
     EXPECT_EQ(Nolix_RSA_PSSEncode(&sha1, unfit, &random, 0, 3, m, 1600, em.data()), -1);
     EXPECT_EQ(Nolix_RSA_PSSVerify(unfit, &sha1, 0, 3, m, 1600, em.data()), -1);
     EXPECT_EQ(Nolix_RSA_OAEPEncode(&sha1, unfit, &random, 0, nullptr, 3, m, 200, em.data()), -1);
