@@ -184,6 +184,9 @@ TEST(Octets, PadFillKnowsThreeModes) {
     Nolix_HashPadFill(PadMode{mode}, 3, octets.data());
     EXPECT_EQ(octets, hex(expected)) << mode;
   }
+  Bytes none(1, 0xEE);
+  Nolix_HashPadFill(PadMode::OneBitThenZeros, 0, none.data());
+  EXPECT_EQ(none, hex("EE"));
 }
 
 }  // namespace

@@ -109,6 +109,30 @@ TEST(RSAVerify, TellsABadSignatureFromABadKey) {
   }
 }
 
+TEST(RSAVerify, TheRawOperationMapsWhatTheEngineRefuses) {
+  const struct {
+    const char* why;
+    Key key;
+    Bytes s;
+    int result;
+  } cases[] = {
+      {"no modulus", {{}, hex("03")}, hex("02"), 7},
+      {"a modulus below 64 bits", {Bytes(7, 0xFF), hex("03")}, hex("02"), 6},
+      {"an exponent of zero", {Bytes(8, 0xFF), hex("00")}, hex("02"), 6},
+      {"s of zero", {Bytes(8, 0xFF), hex("03")}, hex("00"), 32},
+      {"s equal to n", {Bytes(8, 0xFF), hex("03")}, Bytes(8, 0xFF), 32},
+      {"no s", {Bytes(8, 0xFF), hex("03")}, {}, 32},
+  };
+  for (const auto& [why, key, s, result] : cases) {
+    const Nolix_RSAKey record = recordOf(key);
+    Bytes memory(2048, 0xEE), out(8, 0xEE);
+    uint32_t outLength = 99;
+    EXPECT_EQ(Nolix_RSA_RawPublicOperation(memory.data(), &record, s.data(), s.size(), out.data(), &outLength), result)
+        << why;
+    EXPECT_EQ(outLength, 99U) << why;
+  }
+}
+
 TEST(RSAVerify, ReportsTheSameSizesOnEveryPlatform) {
   const struct {
     int code, bits, result, single, multiPart;
