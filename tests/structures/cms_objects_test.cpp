@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "structures/cms_content_info.h"
 #include "structures/cms_signed_data.h"
 #include "structures/cms_signer_info.h"
@@ -106,6 +108,26 @@ TEST(SignerInfoObject, RefusesWhatIsNotOneSignerInfo) {
                   {"attribute without a set", signerInfo(sequence({pkcs9(3)})), 0x83100002},
                   {"more inside", sequence({start, end, hex("05 00")}), 0x84100001},
                   {"more behind", join({good, hex("00")}), 0x84100001}});
+}
+
+TEST(SignerInfoObject, IsWrittenOnlyWhenEveryRequiredFieldIsSet) {
+  const Bytes good = signerInfo({});
+  const SignerInfo source, object;
+  Nolix_CMS_SignerInfoValue value;
+  ASSERT_EQ(Nolix_CMS_SignerInfoObjectDecodeBER(source, cursorOver(good), &value), 0);
+  const std::function<Nolix_Result()> setters[] = {
+      [&] { return Nolix_CMS_SignerInfoObjectSetVersion(object, &value.version); },
+      [&] { return Nolix_CMS_SignerInfoObjectSetSid(object, &value.sid); },
+      [&] { return Nolix_CMS_SignerInfoObjectSetDigestAlgorithm(object, &value.digestAlgorithm); },
+      [&] { return Nolix_CMS_SignerInfoObjectSetSignatureAlgorithm(object, &value.signatureAlgorithm); },
+      [&] { return Nolix_CMS_SignerInfoObjectSetSignature(object, &value.signature); },
+  };
+  Nolix_ByteString out;
+  for (const auto& set : setters) {
+    EXPECT_EQ(Nolix_CMS_SignerInfoObjectEncodeDER(object, nullptr, &out), 6);
+    ASSERT_EQ(set(), 0);
+  }
+  EXPECT_EQ(encoded(Nolix_CMS_SignerInfoObjectEncodeDER, object, nullptr), good);
 }
 
 TEST(SignerInfoObject, CacheStandsOnlyForTheStoredAttributes) {
