@@ -55,6 +55,8 @@ TEST(Checks, TheOtherFormsOfGeneralizedTime) {
 
 TEST(Checks, StringsAndElements) {
   expectVerdicts(Nolix_ASN1_CheckNumericString, {"", "12 34", "1\t\n\v\f\r2"}, {"12-34", "1\b", "\xB2"});
+  const Nolix_ByteString negative{-1, nullptr};
+  EXPECT_EQ(Nolix_ASN1_CheckNumericString(&negative), Nolix_ErrInvalid);
   expectVerdicts(Nolix_ASN1_CheckBigInteger, {"\x01"}, {""});
   expectVerdicts(Nolix_ASN1_CheckAny, {"\x04\x01z", "\xDE\x01z"},
                  {"", "\x04\x01zz", "\x04\x81\x01z", "\x1F\x01z", "\xFF\x01z"});
@@ -64,7 +66,7 @@ TEST(Checks, ObjectIdentifierRoots) {
   for (const auto& good : {objectIdentifier<0, 39>, objectIdentifier<2, 40>}) {
     EXPECT_EQ(Nolix_ASN1_CheckObjectIdentifier(&good), Nolix_OK);
   }
-  for (const auto& bad : {objectIdentifier<1>, objectIdentifier<1, 40>, objectIdentifier<3, 1>}) {
+  for (const auto& bad : {objectIdentifier<1>, objectIdentifier<1, 40>, objectIdentifier<3, 1>, {2, nullptr}}) {
     EXPECT_EQ(Nolix_ASN1_CheckObjectIdentifier(&bad), Nolix_ErrInvalid);
   }
 }

@@ -33,6 +33,8 @@ TEST(Comparison, OnlyTheBitsOfAStringCount) {
   EXPECT_EQ(compare({16, a}, {16, c}), Nolix_ErrDifferent);
   EXPECT_EQ(compare({12, a}, {13, a}), Nolix_ErrDifferent);
   EXPECT_EQ(compare({1, a}, {1, nullptr}), Nolix_ErrDifferent);
+  EXPECT_EQ(compare({1, nullptr}, {1, a}), Nolix_ErrDifferent);
+  EXPECT_EQ(compare({-1, a}, {-1, a}), Nolix_ErrDifferent);
 }
 
 TEST(Comparison, NumbersAreTheSameOrNot) {
