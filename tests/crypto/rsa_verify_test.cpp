@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <tuple>
 
 #include "crypto/rsa/verify.h"
 #include "tests/crypto/digest_families.h"
@@ -177,6 +178,27 @@ TEST(RSAVerify, GivesTheResultOfEveryVectorInTheCorpus) {
     }
   }
   EXPECT_NE(family, nullptr);
+}
+
+TEST(IntegerOctets, LoseTheirLeadingZerosOrGetThemAtAFixedLength) {
+  for (const auto& [octets, stripped, bits] :
+       {std::tuple{"00 00 01 02", "01 02", 9u}, {"00 00", "00", 0u}, {"80", "80", 8u}, {"", "", 0u}}) {
+    const Bytes in = hex(octets);
+    Bytes out(in.size(), 0xEE);
+    uint32_t length = 99;
+    Nolix_RSA_StripLeadingZeros(in.data(), in.size(), out.data(), &length);
+    EXPECT_EQ(Bytes(out.begin(), out.begin() + length), hex(stripped)) << octets;
+    EXPECT_EQ(significantBits(in.data(), in.size()), bits) << octets;
+  }
+
+  Bytes inPlace = hex("01 02 EE EE");
+  const uint32_t four = 4, one = 1;
+  EXPECT_EQ(Nolix_RSA_AlignOctets(inPlace.data(), 2, inPlace.data(), &four), Nolix_OK);
+  EXPECT_EQ(inPlace, hex("00 00 01 02"));
+  EXPECT_EQ(Nolix_RSA_AlignOctets(inPlace.data(), 4, inPlace.data(), &four), Nolix_OK);
+  EXPECT_EQ(inPlace, hex("00 00 01 02"));
+  EXPECT_EQ(Nolix_RSA_AlignOctets(inPlace.data(), 2, inPlace.data(), &one), Nolix_ErrIntegerRange);
+  EXPECT_EQ(inPlace, hex("00 00 01 02"));
 }
 
 }  // namespace
