@@ -120,6 +120,8 @@ TEST(RSAPadding, WritesNothingForAnUnfitObject) {
     EXPECT_EQ(Nolix_RSA_MGF1(unfit, 3, m, 200, em.data()), -1);
     EXPECT_EQ(Nolix_RSA_PSSEncode(&sha1, unfit, &random, 0, 3, m, 1600, em.data()), -1);
     EXPECT_EQ(Nolix_RSA_PSSVerify(unfit, &sha1, 0, 3, m, 1600, em.data()), -1);
+    EXPECT_EQ(Nolix_RSA_PSSEncodeDigest(unfit, &sha1, &random, 0, m, 1600, em.data()), -1);
+    EXPECT_EQ(Nolix_RSA_PSSVerifyDigest(unfit, &sha1, 0, m, 1600, em.data()), -1);
     EXPECT_EQ(Nolix_RSA_OAEPEncode(&sha1, unfit, &random, 0, nullptr, 3, m, 200, em.data()), -1);
     EXPECT_EQ(Nolix_RSA_OAEPDecode(unfit, &sha1, 0, nullptr, 200, em.data(), nullptr), -1);
   }
