@@ -15,6 +15,7 @@ TEST(Comparison, OctetsAndArcs) {
   EXPECT_FALSE(same({3, a}, {3, b}));
   EXPECT_FALSE(same({2, a}, {3, a}));
   EXPECT_FALSE(same({1, nullptr}, {1, nullptr}));
+  EXPECT_FALSE(same({-1, a}, {-1, a}));
 
   const uint32_t arcs[] = {1, 2, 840, 1};
   EXPECT_TRUE(equal({3, arcs}, objectIdentifier<1, 2, 840>));

@@ -157,6 +157,7 @@ TEST(RSAKey, EveryCallRefusesAContextThatIsNoLongerAKey) {
   EXPECT_EQ(Nolix_RSA_KeyGetParameter(gone, &value, LucasTest), -1);
   EXPECT_EQ(answer(Nolix_RSA_PrivateOperation, gone, hex("02")), -1);
   EXPECT_EQ(Nolix_RSA_GenerateKey(gone, &random), -1);
+  EXPECT_EQ(Nolix_RSA_KeyGetBits(nullptr), -1);
   EXPECT_EQ(memory, Bytes(88, 0));
 }
 
