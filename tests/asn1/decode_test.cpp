@@ -58,6 +58,22 @@ TEST_F(Decoding, DerRefusesTheLengthsThatOnlyBerAllows) {
   }
 }
 
+TEST(IndefiniteLength, IsMeasuredOnlyInBerAndOnlyWhereItStands) {
+  const Bytes indefinite = hex("30 80 05 00 00 00");
+  const Bytes definite = hex("30 02 05 00");
+  uint32_t lengthOctets = 0, contentLength = 0;
+  const auto scan = [&](Mode mode, const Bytes& element) {
+    const Nolix_ByteString cursor = cursorOver(element);
+    return Nolix_ASN1_ScanIndefiniteLength(mode, &cursor, &lengthOctets, &contentLength);
+  };
+  EXPECT_EQ(scan(Mode::DER, indefinite), Nolix_ErrMalformed);
+  EXPECT_EQ(scan(Mode::BER, definite), Nolix_ErrMalformed);
+  EXPECT_EQ(lengthOctets + contentLength, 0U);
+  EXPECT_EQ(scan(Mode::BER, indefinite), Nolix_OK);
+  EXPECT_EQ(lengthOctets, 1U);
+  EXPECT_EQ(contentLength, 4U);
+}
+
 TEST_F(Decoding, NoModeReadsPastTheInput) {
   for (const char* element : {"04", "04 02 AA", "04 82 01", "04 84 FF FF FF FF AA", "04 84 7F FF FF FF AA",
                               "04 85 01 00 00 00 01 AA", "04 FF", "04 80 04 01 41 00 00", "30 80", "30 80 02 01 05",

@@ -76,13 +76,14 @@ TEST(Pool, RefusesWhatIsNotItsOwn) {
   const uint32_t unmarked[2] = {};
   const uint8_t* foreign = take(other, 100);
   const uint8_t* foreignMiddle = take(other, 100);
-  take(other, 100);
+  const uint8_t* foreignLast = take(other, 100);
   EXPECT_EQ(Nolix_Pool_Free(pool, &unmarked[1]), Nolix_ErrInvalid);
   EXPECT_EQ(Nolix_Pool_Free(pool, foreign), Nolix_ErrInvalid);
   EXPECT_EQ(Nolix_Pool_Free(pool, foreignMiddle), Nolix_ErrInvalid);
   uint8_t* own = take(pool, 100);
   EXPECT_EQ(Nolix_Pool_Free(pool, foreign), Nolix_ErrInvalid);
   EXPECT_EQ(Nolix_Pool_Free(pool, foreignMiddle), Nolix_ErrInvalid);
+  EXPECT_EQ(Nolix_Pool_Free(pool, foreignLast), Nolix_ErrInvalid);
 
   void* block = nullptr;
   pool->magic = 0;
@@ -103,6 +104,8 @@ TEST(Pool, ACountWhoseSizeWouldWrapIsOutOfMemory) {
   const TestPool pool;
   uint32_t* words = nullptr;
   EXPECT_EQ(allocate(pool, 0x40000001, &words), Nolix_ErrNoMemory);
+  EXPECT_EQ(duplicate(pool, words, 0x40000001, &words), Nolix_ErrNoMemory);
+  EXPECT_EQ(words, nullptr);
 }
 
 #ifdef __has_feature
