@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "tests/x509/objects.h"
 
 namespace {
@@ -59,6 +61,17 @@ TEST(Crl, NoEntryIsPassedOver) {
   };
   Crl crl;
   for (const auto& [why, input, code] : cases) EXPECT_EQ(crl.decode(input), code) << why;
+}
+
+// A stranger decides how many entries there are. Were each entry linked by a walk from the head, this would take
+// minutes.
+TEST(Crl, WorkGrowsInStepWithTheEntries) {
+  constexpr int kCount = 1 << 17;
+  const auto start = std::chrono::steady_clock::now();
+  Crl crl;
+  ASSERT_EQ(crl.decode(signedOver({kRequired, sequence({repeat(sequence({hex("02 01 05"), kUTCTime}), kCount)})})), 0u);
+  EXPECT_EQ(countNodes(crl.tbs.revokedCertificates), kCount);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST(Crl, OnlyVersion2IsEverWrittenOut) {

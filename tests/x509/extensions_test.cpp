@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "tests/x509/objects.h"
 
 namespace {
@@ -75,6 +77,33 @@ TEST(Extensions, AnIndexReachesDecodedAndAddedNodesInAnyOrder) {
     EXPECT_EQ(bytesOf(extension.extnValue), hex(critical ? "BB" : "AA"));
   }
   for (const int index : {-1, 41}) EXPECT_EQ(Nolix_X509_ExtObjectGetExtension(extensions, index, &extension), 7);
+}
+
+// A stranger decides how long the list is. Were appending or a walk by rising index to start at the head each time,
+// this many extensions would take some eight billion steps.
+TEST(Extensions, WorkGrowsInStepWithTheList) {
+  constexpr int kCount = 1 << 17;
+  const auto start = std::chrono::steady_clock::now();
+  const Extensions built;
+  const Bytes value = hex("AA"), bits = hex("80");
+  const Nolix_Extension plain{objectIdentifier<1, 2, 3>, 0, 0, cursorOver(value), nullptr};
+  const Nolix_BitString usage{1, cursorOver(bits).data};
+  for (int i = 0; i < kCount; i += 2) {
+    ASSERT_EQ(Nolix_X509_ExtObjectAddExtension(built, &plain), 0);
+    ASSERT_EQ(Nolix_X509_ExtObjectAddKeyUsage(built, 0, &usage), 0);
+  }
+  const Bytes encoding = built.encoded();
+  EXPECT_EQ(encoding, sequence({repeat(join({kPlain, hex("30 0B 06 03 55 1D 0F 04 04 03 02 07 80")}), kCount / 2)}));
+
+  Extensions loaded;
+  ASSERT_EQ(loaded.decode(encoding), 0u);
+  EXPECT_EQ(loaded.count(), kCount);
+  Nolix_Extension extension{};
+  for (int i = 0; i < kCount; ++i) {
+    ASSERT_EQ(Nolix_X509_ExtObjectGetExtension(loaded, i, &extension), 0);
+    ASSERT_EQ(extension.extnID.count, i % 2 ? 4 : 3);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST(Extensions, TheInputMayLieInTheListThatItReplaces) {

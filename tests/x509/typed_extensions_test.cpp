@@ -116,6 +116,22 @@ TEST(TypedExtensions, AnotherKindIsRefusedWithNothingWritten) {
   EXPECT_EQ(usage.bitLength, -5);
 }
 
+TEST(TypedExtensions, AnObjectWithoutAListStillTakesTheValues) {
+  const Bytes value = hex("03 02 07 80");
+  const Nolix_Extension usage{identifierOf(ExtensionId::KeyUsage), 1, 1, cursorOver(value), nullptr};
+  const Extensions fresh;
+  Extensions failed;
+  ASSERT_EQ(failed.decode(extensionOf(15, true, value)), 0u);
+  ASSERT_EQ(failed.decode(hex("31 00")), 0x82100001u);
+  Nolix_X509_ExtObject* const objects[] = {fresh, failed};
+  for (Nolix_X509_ExtObject* object : objects) {
+    Nolix_BitString bits{};
+    ASSERT_EQ(Nolix_X509_ExtObjectDecodeKeyUsageDER(object, &usage, &bits), 0);
+    EXPECT_EQ(bits.bitLength, 1);
+    EXPECT_EQ(octetsOf(bits), hex("80"));
+  }
+}
+
 TEST(TypedExtensions, UnknownComponentsFailOnlyACriticalExtension) {
   const struct {
     uint32_t arc;
