@@ -85,7 +85,8 @@ TEST(Extensions, WorkGrowsInStepWithTheList) {
   constexpr int kCount = 1 << 17;
   const auto start = std::chrono::steady_clock::now();
   const Extensions built;
-  const Bytes value = hex("AA"), bits = hex("80");
+  const Bytes value = hex("AA");
+  const Bytes bits = hex("80");
   const Nolix_Extension plain{objectIdentifier<1, 2, 3>, 0, 0, cursorOver(value), nullptr};
   const Nolix_BitString usage{1, cursorOver(bits).data};
   for (int i = 0; i < kCount; i += 2) {
