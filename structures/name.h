@@ -72,9 +72,10 @@ Nolix_Result addToName(Nolix_X509_NameObject* object, const Value* value) {
   NOLIX_TRY(checkNameValue(code, value));
   NOLIX_TRY(ensurePool(&object->valuePool));
   NOLIX_TRY(makeNameAttribute(object->valuePool, code, value, &attribute));
-  const Nolix_Result status = Nolix_X509_NameObjectAppendRDN(object, &attribute);
-  if (status != Nolix_OK) Nolix_Pool_Free(object->valuePool, attribute.value.data);
-  return status;
+  Defer release{[&] { Nolix_Pool_Free(object->valuePool, attribute.value.data); }};
+  NOLIX_TRY(Nolix_X509_NameObjectAppendRDN(object, &attribute));
+  release.cancel();
+  return Nolix_OK;
 }
 
 inline constexpr auto Nolix_X509_NameObjectAddCommonName = addToName<NameAttributeCode::CommonName>;
