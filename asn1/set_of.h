@@ -2,8 +2,8 @@
 // first, collected, and then copied out in that order.
 #pragma once
 
-#include "asn1/defer.h"
 #include "asn1/list.h"
+#include "asn1/object.h"
 #include "asn1/writers.h"
 
 inline constexpr int kEntriesPerChunk = 16;
@@ -58,17 +58,16 @@ Nolix_Result encodeSetOf(Mode flavour, const Node* head, const Nolix_ASN1_Length
                           [&](const Node& node, const Plan* plan) { return encodeNode(node, plan, cursor); });
   }
 
-  Nolix_Pool* pool;
-  NOLIX_TRY(Nolix_Pool_Create(&pool));
-  Defer release{[&] { Nolix_Pool_Destroy(pool); }};
-  Nolix_ASN1_ElementList* list;
-  Nolix_ByteString scratch;
-  NOLIX_TRY(Nolix_ASN1_ElementListCreate(pool, &setPlan->contentLength, &list, &scratch));
-  NOLIX_TRY(forEachPlanned(head, plans, [&](const Node& node, const Plan* plan) {
-    Nolix_ByteString element = scratch;
-    NOLIX_TRY(encodeNode(node, plan, &scratch));
-    element.length -= scratch.length;
-    return Nolix_ASN1_ElementListAdd(pool, &element, list);
-  }));
-  return writeSetOf(tag::Set, list, setPlan, cursor);
+  return withScratchPool([&](Nolix_Pool* pool) {
+    Nolix_ASN1_ElementList* list;
+    Nolix_ByteString scratch;
+    NOLIX_TRY(Nolix_ASN1_ElementListCreate(pool, &setPlan->contentLength, &list, &scratch));
+    NOLIX_TRY(forEachPlanned(head, plans, [&](const Node& node, const Plan* plan) {
+      Nolix_ByteString element = scratch;
+      NOLIX_TRY(encodeNode(node, plan, &scratch));
+      element.length -= scratch.length;
+      return Nolix_ASN1_ElementListAdd(pool, &element, list);
+    }));
+    return writeSetOf(tag::Set, list, setPlan, cursor);
+  });
 }
