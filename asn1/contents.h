@@ -16,7 +16,8 @@ inline constexpr int kBitsPerGroup = 7;
 inline constexpr uint8_t kMoreGroupsBit = 0x80;
 inline constexpr uint32_t kArcsPerRoot = 40;
 inline constexpr uint32_t kLastRoot = 2;
+inline constexpr int kFewestArcs = 2;
 
 constexpr bool hasValidRoot(int count, const uint32_t* arcs) {
-  return count >= 2 && arcs && (arcs[0] == kLastRoot || (arcs[0] < kLastRoot && arcs[1] < kArcsPerRoot));
+  return count >= kFewestArcs && arcs && (arcs[0] == kLastRoot || (arcs[0] < kLastRoot && arcs[1] < kArcsPerRoot));
 }

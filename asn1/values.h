@@ -42,8 +42,10 @@ constexpr int unusedBits(int bits) { return (kBitsPerOctet - bits % kBitsPerOcte
 
 constexpr uint8_t withoutLowBits(uint8_t octet, int count) { return static_cast<uint8_t>(octet >> count << count); }
 
+inline constexpr uint8_t kFirstBitMask = 0x80;
+
 // The mask of a string's bit within its octet.
-constexpr uint8_t bitMask(int index) { return static_cast<uint8_t>(0x80 >> index % kBitsPerOctet); }
+constexpr uint8_t bitMask(int index) { return static_cast<uint8_t>(kFirstBitMask >> index % kBitsPerOctet); }
 
 constexpr bool bitAt(const Nolix_BitString& bits, int index) {
   return index < bits.bitLength && (bits.data[index / kBitsPerOctet] & bitMask(index)) != 0;
