@@ -64,6 +64,14 @@ inline Nolix_Result decodeImplicitNull(Mode mode, Nolix_Pool* pool, uint8_t n, N
   return decodeImplicit<slot::Null>(mode, pool, n, cursor, nullptr);
 }
 
+// An [n] IMPLICIT element of a SEQUENCE type, copied whole and held with the universal identifier in place of [n].
+inline Nolix_Result decodeImplicitAsSequence(Mode mode, Nolix_Pool* pool, uint8_t n, Nolix_ByteString* cursor,
+                                             Nolix_ByteString* out) {
+  NOLIX_TRY(decodeImplicit<slot::Any>(mode, pool, n, cursor, out));
+  out->data[0] = tag::Sequence;
+  return Nolix_OK;
+}
+
 // (pool, cursor, out)
 inline constexpr auto Nolix_ASN1_DecodeBooleanDER = inDER<decode<slot::Boolean>>;
 inline constexpr auto Nolix_ASN1_DecodeIntegerDER = inDER<decode<slot::Integer>>;

@@ -133,11 +133,8 @@ Nolix_Result decodeEncodedSequence(Nolix_Pool* pool, Nolix_ByteString* input, No
 Nolix_Result Nolix_CMS_DecodeCertificateChoicesBER(Nolix_Pool* pool, Nolix_ByteString* input, CertificateNode* out) {
   out->choice = CertificateChoice::None;
   for (const CertificateChoice choice : kTaggedChoices) {
-    const Nolix_Result status = Nolix_ASN1_DecodeImplicitAnyBER(pool, tagOf(choice), input, &out->encoding);
-    if (status == Nolix_OK) {
-      out->choice = choice;
-      out->encoding.data[0] = tag::Sequence;
-    }
+    const Nolix_Result status = decodeImplicitAsSequence(Mode::BER, pool, tagOf(choice), input, &out->encoding);
+    if (status == Nolix_OK) out->choice = choice;
     if (status != Nolix_ErrAbsent) return status;
   }
   NOLIX_TRY(decodeEncodedSequence(pool, input, &out->encoding));

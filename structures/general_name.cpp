@@ -86,10 +86,7 @@ Nolix_Result decodeAlternative(Mode mode, Nolix_Pool* pool, Nolix_ByteString* in
     case Choice::DNSName:
     case Choice::UniformResourceIdentifier:
     case Choice::IPAddress: return decodeImplicit<slot::OctetString>(mode, pool, n, input, &out->octets);
-    case Choice::X400Address:
-      NOLIX_TRY(decodeImplicit<slot::Any>(mode, pool, n, input, &out->octets));
-      out->octets.data[0] = tag::Sequence;
-      return Nolix_OK;
+    case Choice::X400Address: return decodeImplicitAsSequence(mode, pool, n, input, &out->octets);
     case Choice::DirectoryName: return decodeExplicit<slot::Any>(mode, pool, n, input, &out->octets);
     case Choice::EDIPartyName: return decodeEDIPartyName(mode, pool, input, &out->ediPartyName);
     case Choice::RegisteredID: return decodeImplicit<slot::ObjectIdentifier>(mode, pool, n, input, &out->registeredID);
