@@ -31,7 +31,7 @@ TEST(Checks, GeneralizedTimeIsEncodedInZuluOnly) {
                   "202301011200x"});
 }
 
-TEST(Checks, TheOtherFormsOfGeneralizedTime) {
+TEST(Checks, EveryFormOfGeneralizedTimeHasItsOwnCheck) {
   const auto in = [](Mode mode, auto check) { return [=](const Nolix_ByteString* text) { return check(mode, text); }; };
   expectVerdicts(Nolix_ASN1_CheckGeneralizedTimeLocalMinutes, {"202301011200"}, {"20230101120", "202301011260"});
   expectVerdicts(in(Mode::DER, Nolix_ASN1_CheckGeneralizedTimeLocalSeconds), {"20230101120030", "20230101120000.05"},
@@ -54,7 +54,7 @@ TEST(Checks, TheOtherFormsOfGeneralizedTime) {
   }
 }
 
-TEST(Checks, StringsAndElements) {
+TEST(Checks, NumericStringsAllowSpacesAndAPreEncodedElementStandsAlone) {
   expectVerdicts(Nolix_ASN1_CheckNumericString, {"", "12 34", "1\t\n\v\f\r2"}, {"12-34", "1\b", "\xB2"});
   const Nolix_ByteString negative{-1, nullptr};
   EXPECT_EQ(Nolix_ASN1_CheckNumericString(&negative), Nolix_ErrInvalid);
@@ -63,7 +63,7 @@ TEST(Checks, StringsAndElements) {
                  {"", "\x04\x01zz", "\x04\x81\x01z", "\x1F\x01z", "\xFF\x01z"});
 }
 
-TEST(Checks, ObjectIdentifierRoots) {
+TEST(Checks, AnIdentifierNeedsTwoArcsUnderAKnownRoot) {
   for (const auto& good : {objectIdentifier<0, 39>, objectIdentifier<2, 40>}) {
     EXPECT_EQ(Nolix_ASN1_CheckObjectIdentifier(&good), Nolix_OK);
   }

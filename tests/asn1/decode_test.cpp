@@ -121,7 +121,7 @@ TEST(EndOfContents, AreTheTwoZerosThatEndTheInput) {
   }
 }
 
-TEST_F(Decoding, BooleanAndNull) {
+TEST_F(Decoding, DerBooleansAreAllOnesOrZeroAndNullsAreEmpty) {
   EXPECT_EQ(run(Nolix_ASN1_DecodeBooleanDER, hex("01 01 FF")).value, 1);
   EXPECT_EQ(run(Nolix_ASN1_DecodeBooleanBER, hex("01 01 02")).value, 1);
   EXPECT_EQ(run(Nolix_ASN1_DecodeBooleanDER, hex("01 01 00"), uint8_t{1}).value, 0);
@@ -158,7 +158,7 @@ TEST_F(Decoding, IntegersAreMinimalInBothModes) {
   EXPECT_EQ(run(Nolix_ASN1_DecodeUnsignedBigIntegerBER, hex("02 01 80")).status, Nolix_ErrMalformed);
 }
 
-TEST_F(Decoding, ObjectIdentifiers) {
+TEST_F(Decoding, IdentifiersSplitTheirFirstSubidentifierAndRefuseBadGroups) {
   const struct {
     const char* contents;
     Arcs arcs;
@@ -176,7 +176,7 @@ TEST_F(Decoding, ObjectIdentifiers) {
   EXPECT_EQ(pool_->blockCount, blocks);
 }
 
-TEST_F(Decoding, BitStrings) {
+TEST_F(Decoding, OnlyBerJoinsBitStringSegmentsOrLeavesUnusedBitsSet) {
   const struct {
     const char* element;
     int bits;
@@ -254,7 +254,7 @@ TEST_F(Decoding, TheJoinersStopAtTheEndOfTheRoom) {
   EXPECT_EQ(Nolix_ASN1_ReadConstructedBitString(Mode::BER, pool_, &cursor, &join), Nolix_ErrMalformed);
 }
 
-TEST_F(Decoding, ExplicitTags) {
+TEST_F(Decoding, AnExplicitTagHoldsOneElementOfTheInnerType) {
   const struct {
     const char* why;
     const char* element;
@@ -281,7 +281,7 @@ TEST_F(Decoding, ExplicitTags) {
   EXPECT_EQ(run(Nolix_ASN1_DecodeExplicitAnyDER, 31, {}).status, Nolix_ErrInvalid);
 }
 
-TEST_F(Decoding, ImplicitTags) {
+TEST_F(Decoding, AnImplicitTagReplacesTheIdentifierAndKeepsItsForm) {
   const Bytes segments = hex("A1 06 04 01 41 04 01 42");
   EXPECT_EQ(bytesOf(run(Nolix_ASN1_DecodeImplicitOctetStringBER, 1, segments).value), ascii("AB"));
   EXPECT_EQ(run(Nolix_ASN1_DecodeImplicitOctetStringDER, 1, segments).status, Nolix_ErrAbsent);

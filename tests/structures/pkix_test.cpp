@@ -146,7 +146,7 @@ TEST(Pkix, OnlyTheBerFlavourTakesAnElementWithABerHeader) {
   EXPECT_EQ(Nolix_PKIX_SizeSequenceOfAnyDER(pool, &list, &total, &plan), Nolix_ErrInvalid);
 }
 
-TEST(Pkix, TaggedSequenceOfAny) {
+TEST(Pkix, ASequenceOfAnyMovesBetweenImplicitAndExplicitTagging) {
   const auto rewrite = [](const char* input, auto decode, auto size, auto encode) {
     return rewritten<Nolix_ByteStringList*, Nolix_PKIX_SequenceOfAnyPlan>(
         hex(input), [&](Nolix_Pool* pool, auto... rest) { return decode(pool, 1, rest...); }, size,
