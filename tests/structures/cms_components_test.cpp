@@ -6,7 +6,9 @@ namespace {
 
 using namespace cms;
 
+constexpr int kInvalid = 7;
 constexpr int kAbsent = static_cast<int>(0x82100001);
+constexpr int kMalformed = static_cast<int>(0x82100002);
 constexpr int kBadStructure = static_cast<int>(0x84100001);
 
 template <typename Out>
@@ -56,7 +58,7 @@ TEST(CmsComponents, DecodersTellAbsentFromMalformed) {
   EXPECT_EQ(decodeFrom(Nolix_CMS_DecodeCertificateChoicesBER, {}), kAbsent);
   EXPECT_EQ(decodeFrom(Nolix_CMS_DecodeCertificateSetBER, hex("31 00")), kAbsent);
   EXPECT_EQ(decodeFrom(Nolix_CMS_DecodeCertificateSetBER, hex("A0 02 A3 00")), kBadStructure);
-  EXPECT_EQ(decodeFrom(Nolix_CMS_DecodeCertificateSetBER, hex("A0 02 A1 05")), static_cast<int>(0x82100002));
+  EXPECT_EQ(decodeFrom(Nolix_CMS_DecodeCertificateSetBER, hex("A0 02 A1 05")), kMalformed);
   EXPECT_EQ(decodeFrom(Nolix_CMS_DecodeRevocationInfoChoicesBER, hex("31 00")), kAbsent);
   EXPECT_EQ(decodeFrom(Nolix_CMS_DecodeRevocationInfoChoicesBER, hex("A1 02 A1 00")), kBadStructure);
   EXPECT_EQ(decodeFrom(Nolix_CMS_DecodeDigestAlgorithmIdentifiersBER, hex("31 02 05 00")), kBadStructure);
@@ -83,15 +85,15 @@ TEST(CmsComponents, SizePassRefusesWhatHasNoEncoding) {
   const Bytes endless = hex("30 80 00 00");
   for (const int choice : {0, 2, 4, 5}) {
     const Nolix_CMS_CertificateChoices node{static_cast<CertificateChoice>(choice), cursorOver(endless), nullptr};
-    EXPECT_EQ(Nolix_CMS_SizeCertificateSet(pool, &node, &total, &setPlan), 7) << choice;
+    EXPECT_EQ(Nolix_CMS_SizeCertificateSet(pool, &node, &total, &setPlan), kInvalid) << choice;
   }
-  EXPECT_EQ(Nolix_CMS_SizeRecipientInfos(pool, nullptr, &total, &setPlan), 7);
+  EXPECT_EQ(Nolix_CMS_SizeRecipientInfos(pool, nullptr, &total, &setPlan), kInvalid);
   AttributeSetPlan attributePlan;
-  EXPECT_EQ(Nolix_CMS_SizeUnprotectedAttributes(pool, nullptr, &total, &attributePlan), 7);
+  EXPECT_EQ(Nolix_CMS_SizeUnprotectedAttributes(pool, nullptr, &total, &attributePlan), kInvalid);
   Nolix_CMS_SignerIdentifierPlan sidPlan;
   for (const int choice : {0, 1, 3}) {
     const Nolix_CMS_SignerIdentifier withoutSerial{static_cast<SignerChoice>(choice), cursorOver(endless), {}};
-    EXPECT_EQ(Nolix_CMS_SizeSignerIdentifier(&withoutSerial, &total, &sidPlan), 7) << choice;
+    EXPECT_EQ(Nolix_CMS_SizeSignerIdentifier(&withoutSerial, &total, &sidPlan), kInvalid) << choice;
   }
   EXPECT_EQ(total, 0);
 }
