@@ -33,6 +33,13 @@ Nolix_Result destroyObject(Object* object) {
   return object ? destroyPools({object->valuePool, object->encodePool, object->pool}) : Nolix_OK;
 }
 
+// For what an object can always tell, such as a count, or a list that is not set and so is empty.
+template <typename Value>
+Nolix_Result answerWith(const Value& value, Value* out) {
+  *out = value;
+  return Nolix_OK;
+}
+
 inline Nolix_Result ensurePool(Nolix_Pool** pool) { return *pool ? Nolix_OK : Nolix_Pool_Create(pool); }
 
 // Has `work(Nolix_Pool*)` run with a pool that lasts for the call.

@@ -37,13 +37,6 @@ Nolix_Result fetchField(const Value& field, int set, Value* out) {
   return Nolix_OK;
 }
 
-// For what an object can always tell: a list that is not set or is absent is an empty one.
-template <typename Value>
-Nolix_Result answerWith(const Value& value, Value* out) {
-  *out = value;
-  return Nolix_OK;
-}
-
 // `head` and `present` are the list's fields in the object's value.
 template <typename Object, typename Node>
 Nolix_Result addNode(Object* object, const Node& node, List<Node>* list, int* set, Node** head,

@@ -137,14 +137,13 @@ Nolix_Result decodeGeneralNameObject(Mode mode, Object* object, Nolix_ByteString
   Nolix_X509_GeneralName value;
   NOLIX_TRY(
       replacePool(&object->valuePool, [&](Nolix_Pool* pool) { return decodeGeneralName(mode, pool, input, &value); }));
-  *out = object->value = value;
-  return Nolix_OK;
+  object->value = value;
+  return answerWith(value, out);
 }
 
 Nolix_Result encodeGeneralNameObject(Mode flavour, Object* object, Nolix_X509_GeneralName* value,
                                      Nolix_ByteString* out) {
   NOLIX_TRY(replacePool(&object->encodePool,
                         [&](Nolix_Pool* pool) { return encodeGeneralName(flavour, pool, value, &object->encoding); }));
-  *out = object->encoding;
-  return Nolix_OK;
+  return answerWith(object->encoding, out);
 }

@@ -70,28 +70,23 @@ Nolix_Result encodeNameObject(Mode flavour, Object* object, const Entry* head, N
   NOLIX_TRY(replacePool(&object->encodePool, [&](Nolix_Pool* pool) {
     return encodeName(flavour, pool, head ? head : object->rdns.head, &object->encoding);
   }));
-  *out = object->encoding;
-  return Nolix_OK;
+  return answerWith(object->encoding, out);
 }
 
 Nolix_Result Nolix_X509_NameObjectCalRDNs(const Object* object, int* count) {
-  *count = object->rdns.count;
-  return Nolix_OK;
+  return answerWith(object->rdns.count, count);
 }
 
 Nolix_Result Nolix_X509_NameObjectCalAttributes(Object* object, int rdnIndex, int* count) {
   NOLIX_TRY(visitRDN(object, rdnIndex));
-  *count = object->visitedRDN.count;
-  return Nolix_OK;
+  return answerWith(object->visitedRDN.count, count);
 }
 
 Nolix_Result Nolix_X509_NameObjectGetAttribute(Object* object, int rdnIndex, int attributeIndex,
                                                Nolix_AttributeTypeAndValue* out) {
   NOLIX_TRY(visitRDN(object, rdnIndex));
   const Nolix_AttributeTypeAndValueNode* node = nodeAt(&object->visitedRDN, attributeIndex);
-  if (!node) return Nolix_ErrInvalid;
-  *out = node->attribute;
-  return Nolix_OK;
+  return node ? answerWith(node->attribute, out) : Nolix_ErrInvalid;
 }
 
 Nolix_Result Nolix_X509_NameObjectCheckNotEmpty(const Object* object, int allowEmpty) {
