@@ -59,6 +59,7 @@ Nolix_Result Nolix_CMS_SignedDataObjectGetCertificates(const Object* object,
 Nolix_Result Nolix_CMS_SignedDataObjectGetCertificate(Object* object, int index, Nolix_CMS_CertificateChoices* out) {
   const Nolix_CMS_CertificateChoices* node = nodeAt(&object->certificates, index);
   if (!node) return Nolix_ErrNotSet;
+  // The caller's `next` is left as it was.
   out->choice = node->choice;
   out->encoding = node->encoding;
   return Nolix_OK;
