@@ -60,7 +60,7 @@ TEST(AttributeMemory, ASingleValueFailsAsTheStepThatRanShort) {
   const Oid type{1, 2, 840, 113549, 1, 9, 16, 2, 47, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
   const Value digest(memory::kDigest);
   const Value time(ascii("20301231235959.123456789Z"));
-  memory::expectEveryShortageMended(kContentType, [&](memory::Steps& steps) {
+  memory::expectEveryShortage(kContentType, memory::AfterFailure::Retry, [&](memory::Steps& steps) {
     memory::setLoadAndEncode(
         steps, VelkorContentTypeObjectCreate, VelkorContentTypeObjectDestroy, VelkorContentTypeObjectSetEncodedData,
         VelkorContentTypeObjectGetEncodedData,
@@ -70,7 +70,7 @@ TEST(AttributeMemory, ASingleValueFailsAsTheStepThatRanShort) {
           if (steps.often(VelkorContentTypeObjectGetContentType, handle, &arcs)) steps.keep(arcs);
         });
   });
-  memory::expectEveryShortageMended(kMessageDigest, [&](memory::Steps& steps) {
+  memory::expectEveryShortage(kMessageDigest, memory::AfterFailure::Retry, [&](memory::Steps& steps) {
     memory::setLoadAndEncode(
         steps, VelkorMessageDigestObjectCreate, VelkorMessageDigestObjectDestroy,
         VelkorMessageDigestObjectSetEncodedData, VelkorMessageDigestObjectGetEncodedData,
@@ -80,7 +80,7 @@ TEST(AttributeMemory, ASingleValueFailsAsTheStepThatRanShort) {
           if (steps.often(VelkorMessageDigestObjectGetMessageDigest, handle, &octets)) steps.keep(octets);
         });
   });
-  memory::expectEveryShortageMended(kSigningTime, [&](memory::Steps& steps) {
+  memory::expectEveryShortage(kSigningTime, memory::AfterFailure::Retry, [&](memory::Steps& steps) {
     memory::setLoadAndEncode(
         steps, VelkorSigningTimeObjectCreate, VelkorSigningTimeObjectDestroy, VelkorSigningTimeObjectSetEncodedData,
         VelkorSigningTimeObjectGetEncodedData,
@@ -96,7 +96,7 @@ TEST(AttributeMemory, ASingleValueFailsAsTheStepThatRanShort) {
 TEST(AttributeMemory, TheSigningCertificateFailsAsTheStepThatRanShort) {
   const Value identifier(join({hex("30 22 04 20"), memory::kDigest}));
   const Value withPolicies(hex("30 11 30 05 30 03 04 01 AA 30 08 30 06 06 04 2A 03 04 05"));
-  memory::expectEveryShortageMended(kSigningCertificate, [&](memory::Steps& steps) {
+  memory::expectEveryShortage(kSigningCertificate, memory::AfterFailure::Retry, [&](memory::Steps& steps) {
     memory::setLoadAndEncode(
         steps, VelkorSigningCertificateObjectCreate, VelkorSigningCertificateObjectDestroy,
         VelkorSigningCertificateObjectSetEncodedData, VelkorSigningCertificateObjectGetEncodedData,
@@ -118,7 +118,7 @@ TEST(AttributeMemory, TheSignaturePolicyFailsAsTheStepThatRanShort) {
       spuri{1, 2, 840, 113549, 1, 9, 16, 5, 1};
   const Value hash(memory::kDigest), parameters(join({hex("04 1E"), Bytes(30, 0x33)})),
       uri(join({hex("16 08"), ascii("http://x")}));
-  memory::expectEveryShortageMended(kSignaturePolicyIdentifier, [&](memory::Steps& steps) {
+  memory::expectEveryShortage(kSignaturePolicyIdentifier, memory::AfterFailure::Retry, [&](memory::Steps& steps) {
     memory::setLoadAndEncode(
         steps, VelkorSignaturePolicyIdentifierObjectCreate, VelkorSignaturePolicyIdentifierObjectDestroy,
         VelkorSignaturePolicyIdentifierObjectSetEncodedData, VelkorSignaturePolicyIdentifierObjectGetEncodedData,

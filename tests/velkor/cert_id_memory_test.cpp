@@ -70,7 +70,7 @@ void expectShortagesOfCertId(std::span<const memory::Row> rows, const CertIdCall
   const Value hash(memory::kDigest), issuer(join({hex("A4 29"), memory::kRootName})), serial(Bytes(30, 0x12));
   Arcs sha384 = {2, 16, 840, 1, 101, 3, 4, 2, 2};
   const VelkorAlgorithmIdentifier algorithm{static_cast<int>(sha384.size()), sha384.data()};
-  memory::expectEveryShortageMended(rows, [&](memory::Steps& steps) {
+  memory::expectEveryShortage(rows, memory::AfterFailure::Retry, [&](memory::Steps& steps) {
     memory::setLoadAndEncode(
         steps, calls.create, calls.destroy, calls.setEncoded, calls.getEncoded,
         [&](Object* handle) {

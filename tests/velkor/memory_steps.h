@@ -38,6 +38,7 @@ struct Row {
 // The codes that the exports of a table gave in the runs so far.
 using Seen = std::map<Entry, Codes>;
 
+// The top octet of every code of VelkorLib.
 inline constexpr uint32_t kVelkorCodes = 0x21;
 inline constexpr int kLibraryShift = 24;
 
@@ -166,35 +167,23 @@ inline std::string textOf(const Codes& codes) {
   return text.str();
 }
 
-// Runs `scenario(Steps&)` with each allocation failing in turn, and each failed call made again once the shortage has
-// passed: every run must give all that the unhindered one gave, and each export of `rows` every code of its row.
-void expectEveryShortageMended(std::span<const Row> rows, auto scenario) {
+// Runs `scenario(Steps&)` with each allocation failing in turn. A run that retries must give all that the unhindered
+// one gave, and the runs together every code of each row; one that stops must fail or give all that the unhindered one
+// gave.
+void expectEveryShortage(std::span<const Row> rows, AfterFailure afterFailure, auto scenario) {
   Seen seen;
   failEachAllocation(
       [&] {
-        Steps steps(rows, AfterFailure::Retry, &seen);
+        Steps steps(rows, afterFailure, &seen);
         scenario(steps);
         return steps.outcome();
       },
-      [](const std::optional<Bytes>& unhindered, const std::optional<Bytes>& hindered) {
-        return unhindered && hindered == unhindered;
+      [&](const std::optional<Bytes>& unhindered, const std::optional<Bytes>& hindered) {
+        const bool stopped = afterFailure == AfterFailure::Stop && !hindered;
+        return unhindered && (stopped || hindered == unhindered);
       });
+  if (afterFailure == AfterFailure::Stop) return;
   for (const Row& row : rows) EXPECT_EQ(textOf(seen[row.function]), textOf(row.codes)) << row.name;
-}
-
-// Runs `scenario(Steps&)` with each allocation failing in turn, and the calls after the one that failed left out:
-// a run must fail, or give all that the unhindered one gave.
-void expectEveryShortageStops(std::span<const Row> rows, auto scenario) {
-  Seen seen;
-  failEachAllocation(
-      [&] {
-        Steps steps(rows, AfterFailure::Stop, &seen);
-        scenario(steps);
-        return steps.outcome();
-      },
-      [](const std::optional<Bytes>& unhindered, const std::optional<Bytes>& hindered) {
-        return unhindered && (!hindered || hindered == unhindered);
-      });
 }
 
 // A getter of one field takes its record before it asks for the field, so it reports a shortage even when the field

@@ -27,7 +27,7 @@ const memory::Row kSerialNumberText[] = {
 
 TEST(NameMemory, AGeneralNameFailsAsTheStepThatRanShort) {
   const Value directoryName(memory::kRootName);
-  memory::expectEveryShortageMended(kGeneralName, [&](memory::Steps& steps) {
+  memory::expectEveryShortage(kGeneralName, memory::AfterFailure::Retry, [&](memory::Steps& steps) {
     memory::setLoadAndEncode(
         steps, VelkorGeneralNameObjectCreate, VelkorGeneralNameObjectDestroy, VelkorGeneralNameObjectSetEncodedData,
         VelkorGeneralNameObjectGetEncodedData,
@@ -42,7 +42,7 @@ TEST(NameMemory, AGeneralNameFailsAsTheStepThatRanShort) {
 }
 
 TEST(NameMemory, ANameFailsAsTheStepThatRanShort) {
-  memory::expectEveryShortageMended(kName, [](memory::Steps& steps) {
+  memory::expectEveryShortage(kName, memory::AfterFailure::Retry, [](memory::Steps& steps) {
     memory::setLoadAndEncode(
         steps, VelkorNameObjectCreate, VelkorNameObjectDestroy, VelkorNameObjectSetEncodedData,
         VelkorNameObjectGetEncodedData,
@@ -58,7 +58,7 @@ TEST(NameMemory, ANameFailsAsTheStepThatRanShort) {
 }
 
 TEST(NameMemory, ASerialNumberTextFailsAsTheStepThatRanShort) {
-  memory::expectEveryShortageMended(kSerialNumberText, [](memory::Steps& steps) {
+  memory::expectEveryShortage(kSerialNumberText, memory::AfterFailure::Retry, [](memory::Steps& steps) {
     VelkorValue* serial = nullptr;
     if (steps(VelkorUtilChangeSerialNumber, "0A1B2C3D4E5F", &serial)) steps.keep(serial);
     VelkorUtilFreeVelkorValue(serial);

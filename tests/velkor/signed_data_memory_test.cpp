@@ -115,7 +115,7 @@ void readSignedData(memory::Steps& steps, VelkorSignedDataObject* handle) {
 TEST(SignedDataMemory, EachCallFailsAsTheStepThatRanShort) {
   const Value token(fixture("token.tst"));
   const SignedDataFields fields;
-  memory::expectEveryShortageMended(kSignedData, [&](memory::Steps& steps) {
+  memory::expectEveryShortage(kSignedData, memory::AfterFailure::Retry, [&](memory::Steps& steps) {
     VelkorSignedDataObject* handle = memory::created(steps, VelkorSignedDataObjectCreate);
     steps(VelkorSignedDataObjectSetEncodedData, handle, token);
     steps(VelkorSignedDataObjectAddCRL, handle, &fields.crlValue);
@@ -138,7 +138,7 @@ TEST(SignedDataMemory, EachCallFailsAsTheStepThatRanShort) {
 TEST(SignedDataMemory, ARunLeftOffAtAShortageLeavesNothingBehind) {
   const Value token(fixture("token.tst"));
   const Value crl(fixture("empty.crl"));
-  memory::expectEveryShortageStops(kSignedData, [&](memory::Steps& steps) {
+  memory::expectEveryShortage(kSignedData, memory::AfterFailure::Stop, [&](memory::Steps& steps) {
     memory::withHandle(steps, VelkorSignedDataObjectCreate, VelkorSignedDataObjectDestroy, [&](auto* handle) {
       VelkorValue *encoding = nullptr, *signer = nullptr;
       VelkorCertificateChoices* certificate = nullptr;

@@ -151,7 +151,7 @@ TEST(SignerInfoMemory, EachCallFailsAsTheStepThatRanShort) {
   const Attribute validation[] = {{14, fixture("token.tst")}, {21, sequence({})}, {22, sequence({})},
                                   {23, sequence({})},         {24, sequence({})}, {27, sequence({})}};
   const SignerInfoFields fields;
-  memory::expectEveryShortageMended(kSignerInfo, [&](memory::Steps& steps) {
+  memory::expectEveryShortage(kSignerInfo, memory::AfterFailure::Retry, [&](memory::Steps& steps) {
     VelkorSignerInfoObject* handle = memory::created(steps, VelkorSignerInfoObjectCreate);
     steps(VelkorSignerInfoObjectSetEncodedData, handle, signer);
     for (const Attribute& attribute : validation) {
@@ -186,7 +186,7 @@ TEST(SignerInfoMemory, EachCallFailsAsTheStepThatRanShort) {
 TEST(SignerInfoMemory, ARunLeftOffAtAShortageLeavesNothingBehind) {
   const Value signer(signerOfToken());
   const Attribute timeStamp{14, fixture("token.tst")};
-  memory::expectEveryShortageStops(kSignerInfo, [&](memory::Steps& steps) {
+  memory::expectEveryShortage(kSignerInfo, memory::AfterFailure::Stop, [&](memory::Steps& steps) {
     memory::withHandle(steps, VelkorSignerInfoObjectCreate, VelkorSignerInfoObjectDestroy, [&](auto* handle) {
       VelkorValue *signedAttributes = nullptr, *encoding = nullptr, *archived = nullptr;
       VelkorValueList* certificate = nullptr;
