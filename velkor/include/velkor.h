@@ -51,7 +51,7 @@
 extern "C" {
 #endif
 
-/* ---- Records ----------------------------------------------------------------------------------------------------
+/* ---- Records --------------------------------------------------------------------------------------------------------
  * A flag is 1 for present. `next` leads through a list and is NULL at its end; of a record that you pass, it is read
  * only where the function takes a list. */
 
@@ -114,7 +114,7 @@ typedef struct VELKOR_RECORD VelkorAttribute {
   struct VelkorAttribute* next;
 } VelkorAttribute;
 
-/* ---- SignedData --------------------------------------------------------------------------------------------------
+/* ---- SignedData -----------------------------------------------------------------------------------------------------
  * A SignedData (RFC 5652 section 5.1) in its ContentInfo. Certificates, CRLs and SignerInfos are held as whole
  * elements, unchecked, and every list keeps its order. Indexes count from 0; a walk by rising index is linear.
  *
@@ -245,7 +245,7 @@ VELKOR_API int VelkorSignedDataObjectExtSetSignerInfos(VelkorSignedDataObject* h
                                                        const VelkorValueList* signerInfos, VelkorSignedDataObject** out,
                                                        int* error);
 
-/* ---- SignerInfo --------------------------------------------------------------------------------------------------
+/* ---- SignerInfo -----------------------------------------------------------------------------------------------------
  * One SignerInfo (RFC 5652 section 5.3). Attributes keep the order in which they were loaded or added, but the
  * signed ones are always written in DER order, whatever order they came in. Indexes count from 0; a walk by rising
  * index is linear.
@@ -429,7 +429,7 @@ VELKOR_API int VelkorSignerInfoObjectGetConcatRFC3126ArchiveTimeStampForVerify(V
 VELKOR_API int VelkorSignerInfoObjectGetConcatRFC3126ArchiveTimeStamp(VelkorSignerInfoObject* handle, VelkorValue** out,
                                                                       int* error);
 
-/* ---- ContentType ------------------------------------------------------------------------------------------------
+/* ---- ContentType ----------------------------------------------------------------------------------------------------
  * The value of a content-type attribute (RFC 5652 section 11.1): an OBJECT IDENTIFIER. */
 
 typedef struct VelkorContentTypeObject VelkorContentTypeObject;
@@ -459,7 +459,7 @@ VELKOR_API int VelkorContentTypeObjectSetContentType(VelkorContentTypeObject* ha
 VELKOR_API int VelkorContentTypeObjectGetContentType(VelkorContentTypeObject* handle, VelkorObjectIdentifier** out,
                                                      int* error);
 
-/* ---- MessageDigest ----------------------------------------------------------------------------------------------
+/* ---- MessageDigest --------------------------------------------------------------------------------------------------
  * The value of a message-digest attribute (RFC 5652 section 11.2): an OCTET STRING. */
 
 typedef struct VelkorMessageDigestObject VelkorMessageDigestObject;
@@ -489,7 +489,7 @@ VELKOR_API int VelkorMessageDigestObjectSetMessageDigest(VelkorMessageDigestObje
 VELKOR_API int VelkorMessageDigestObjectGetMessageDigest(VelkorMessageDigestObject* handle, VelkorValue** out,
                                                          int* error);
 
-/* ---- SigningTime ------------------------------------------------------------------------------------------------
+/* ---- SigningTime ----------------------------------------------------------------------------------------------------
  * The value of a signing-time attribute (RFC 5652 section 11.3). Its type is 1 for UTCTime and 2 for GeneralizedTime,
  * and its text is the characters of the time, without a NUL. */
 
@@ -521,7 +521,7 @@ VELKOR_API int VelkorSigningTimeObjectSetSigningTime(VelkorSigningTimeObject* ha
 VELKOR_API int VelkorSigningTimeObjectGetSigningTime(VelkorSigningTimeObject* handle, int* type, VelkorValue** text,
                                                      int* error);
 
-/* ---- SigningCertificate --------------------------------------------------------------------------------------------
+/* ---- SigningCertificate ---------------------------------------------------------------------------------------------
  * The value of a signing-certificate attribute of either version (RFC 2634 section 5.4, RFC 5035 section 3). The
  * certificate identifiers are held as whole elements and never looked into: load one into an ESSCertID or
  * ESSCertIDV2 handle to read it. Policies are only loaded and written back. */
@@ -565,7 +565,7 @@ VELKOR_API int VelkorSigningCertificateObjectGetESSCertIds(VelkorSigningCertific
 VELKOR_API int VelkorSigningCertificateObjectGetESSCertId(VelkorSigningCertificateObject* handle, int index,
                                                           VelkorValueList** out, int* error);
 
-/* ---- ESSCertID -----------------------------------------------------------------------------------------------------
+/* ---- ESSCertID ------------------------------------------------------------------------------------------------------
  * A certificate's SHA-1 hash, optionally with its issuer's names and its serial number (RFC 2634 section 5.4.1). */
 
 typedef struct VelkorESSCertIDObject VelkorESSCertIDObject;
@@ -619,7 +619,7 @@ VELKOR_API int VelkorESSCertIDObjectSetSerialNumber(VelkorESSCertIDObject* handl
  * 0x21040B: 00 handle NULL, 01 out NULL, 02 no memory. */
 VELKOR_API int VelkorESSCertIDObjectGetSerialNumber(VelkorESSCertIDObject* handle, VelkorValue** out, int* error);
 
-/* ---- ESSCertIDV2 ---------------------------------------------------------------------------------------------------
+/* ---- ESSCertIDV2 ----------------------------------------------------------------------------------------------------
  * An ESSCertID that can name its hash algorithm (RFC 5035 section 4). The default, id-sha256, is neither filled in
  * nor left out: the handle answers and writes the algorithm exactly when one was loaded or set. */
 
@@ -686,7 +686,7 @@ VELKOR_API int VelkorESSCertIDV2ObjectSetHashAlgorithm(VelkorESSCertIDV2Object* 
 VELKOR_API int VelkorESSCertIDV2ObjectGetHashAlgorithm(VelkorESSCertIDV2Object* handle, VelkorAlgorithmIdentifier** out,
                                                        int* error);
 
-/* ---- OtherCertID ---------------------------------------------------------------------------------------------------
+/* ---- OtherCertID ----------------------------------------------------------------------------------------------------
  * The certificate identifier of long-term signatures (RFC 3126 section 3.8.2). Its hash has the form otherHash when
  * a hash algorithm is set, and sha1Hash, whatever its length, when none is. */
 
@@ -755,7 +755,7 @@ VELKOR_API int VelkorOtherCertIDObjectSetHashAlgorithm(VelkorOtherCertIDObject* 
 VELKOR_API int VelkorOtherCertIDObjectGetHashAlgorithm(VelkorOtherCertIDObject* handle, VelkorAlgorithmIdentifier** out,
                                                        int* error);
 
-/* ---- SignaturePolicyIdentifier -------------------------------------------------------------------------------------
+/* ---- SignaturePolicyIdentifier --------------------------------------------------------------------------------------
  * The value of a signature-policy attribute (RFC 3126 section 3.9.1): a policy's identifier and hash with optional
  * qualifiers, or NULL for a policy that is implied. Values set on a handle that is implied are accepted, but neither
  * encoded nor handed out; only a load ends that state. */
@@ -851,7 +851,7 @@ VELKOR_API int VelkorSignaturePolicyIdentifierObjectSetSigPolicyImplied(VelkorSi
 VELKOR_API int VelkorSignaturePolicyIdentifierObjectGetSigPolicyImplied(VelkorSignaturePolicyIdentifierObject* handle,
                                                                         int* implied, int* error);
 
-/* ---- GeneralName ---------------------------------------------------------------------------------------------------
+/* ---- GeneralName ----------------------------------------------------------------------------------------------------
  * One GeneralName (RFC 5280 section 4.2.1.6). Its type is the number of its tag plus 1, and its value is
  *   2 rfc822Name, 3 dNSName, 7 uniformResourceIdentifier, 8 iPAddress: the contents octets;
  *   4 x400Address, 5 directoryName: the whole ORAddress or Name, with the first octet 0x30.
@@ -886,7 +886,7 @@ VELKOR_API int VelkorGeneralNameObjectSetGeneralName(VelkorGeneralNameObject* ha
 VELKOR_API int VelkorGeneralNameObjectGetGeneralName(VelkorGeneralNameObject* handle, int* type, VelkorValue** value,
                                                      int* error);
 
-/* ---- Name ----------------------------------------------------------------------------------------------------------
+/* ---- Name -----------------------------------------------------------------------------------------------------------
  * A distinguished name (RFC 5280 section 4.1.2.4). As a text it is a row of components KEYWORD=value, the last RDN
  * first, as in "CN=Ann;O=Example;C=JP". The keywords, with the octets that a value set from a text may have:
  *   C (exactly 2);  CN, SN, O, OU, TITLE (64);  L, ST, STREET (128);  EM, the e-mail address (255).
