@@ -24,6 +24,7 @@ using namespace structured_value;
 using Handle = VelkorSignaturePolicyIdentifierObject;
 constexpr Family family = Handle::family;
 
+// Those that follow the four of HandleMethod.
 enum class Method {
   SetSigPolicyID = 4,
   GetSigPolicyID,

@@ -26,7 +26,9 @@ constexpr Search kSigningTime{kPKCS9<5>, Method::GetSigningTime};
 constexpr Search kSigningCertificate{kIdAA<12>, Method::GetSigningCertificate};
 constexpr Search kSignaturePolicyIdentifier{kIdAA<15>, Method::GetSignaturePolicyIdentifier};
 constexpr Search kOtherSigningCertificate{kIdAA<19>, Method::GetOtherSigningCertificate};
-constexpr Search kSigningCertificateV2{kIdAA<47>, Method::GetSigningCertificate, {0x10, 0x11, 0x13, 0x14}};
+// Clients know this getter by the method number of the first version, with reasons of its own.
+constexpr Search kSigningCertificateV2{
+    kIdAA<47>, Method::GetSigningCertificate, {.noHandle = 0x10, .noOut = 0x11, .noValue = 0x13, .duplicate = 0x14}};
 constexpr Search kSignatureTimeStamp{kSignatureTimeStampToken,
                                      Method::GetSignatureTimeStampToken,
                                      {.noValue = 2},

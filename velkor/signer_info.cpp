@@ -1,3 +1,4 @@
+// The SignerInfo family: its handle, its load and encodings, its copies, and the setters and getters of its fields.
 #include "velkor/signer_info.h"
 
 using namespace signer_info;

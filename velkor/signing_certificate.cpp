@@ -16,6 +16,7 @@ namespace {
 using namespace structured_value;
 
 using Handle = VelkorSigningCertificateObject;
+// Those that follow the four of HandleMethod.
 enum class Method { AddESSCertId = 4, CalESSCertIds, GetESSCertIds, GetESSCertId };
 
 // Both elements are found before either is read as a list, since the two kinds of fault have different codes.
