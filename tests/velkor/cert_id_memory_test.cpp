@@ -1,5 +1,6 @@
 // The three certificate identifiers built, loaded and encoded while the heap runs out at one allocation after the
 // other.
+#include "tests/velkor/cert_id_families.h"
 #include "tests/velkor/memory_steps.h"
 
 namespace {
@@ -45,75 +46,45 @@ const memory::Row kOtherCertID[] = {
     MEMORY_ROW(VelkorOtherCertIDObjectGetHashAlgorithm, 0x210B0D00),
 };
 
-// The calls of the three certificate identifiers, of which only two have an algorithm.
-template <typename Object>
-struct CertIdCalls {
-  int (*create)(Object**, int*);
-  int (*destroy)(Object*, int*);
-  int (*setEncoded)(Object*, const VelkorValue*, int*);
-  int (*getEncoded)(Object*, VelkorValue**, int*);
-  int (*setHash)(Object*, const VelkorValue*, int*);
-  int (*getHash)(Object*, VelkorValue**, int*);
-  int (*addIssuer)(Object*, const VelkorValue*, int*);
-  int (*getIssuer)(Object*, int, VelkorValueList**, int*);
-  int (*setSerial)(Object*, const VelkorValue*, int*);
-  int (*getSerial)(Object*, VelkorValue**, int*);
-  int (*setAlgorithm)(Object*, const VelkorAlgorithmIdentifier*, int*);
-  int (*getAlgorithm)(Object*, VelkorAlgorithmIdentifier**, int*);
-};
-
 // Builds an identifier with a hash, an issuer, a serial number and, where there is one, an algorithm, and reads all
 // of them from the identifier loaded from its encoding; then one with a hash alone, with which an OtherCertID has no
 // component that would have a buffer of its own.
-template <typename Object>
-void expectShortagesOfCertId(std::span<const memory::Row> rows, const CertIdCalls<Object>& calls) {
+template <typename F>
+void expectShortagesOfCertId(std::span<const memory::Row> rows) {
+  constexpr bool hasAlgorithm = requires { F::setAlgorithm; };
   const Value hash(memory::kDigest), issuer(join({hex("A4 29"), memory::kRootName})), serial(Bytes(30, 0x12));
   Arcs sha384 = {2, 16, 840, 1, 101, 3, 4, 2, 2};
   const VelkorAlgorithmIdentifier algorithm{static_cast<int>(sha384.size()), sha384.data()};
   memory::expectEveryShortage(rows, memory::AfterFailure::Retry, [&](memory::Steps& steps) {
     memory::setLoadAndEncode(
-        steps, calls.create, calls.destroy, calls.setEncoded, calls.getEncoded,
-        [&](Object* handle) {
-          steps(calls.setHash, handle, hash);
-          steps(calls.addIssuer, handle, issuer);
-          steps(calls.setSerial, handle, serial);
-          if (calls.setAlgorithm) steps(calls.setAlgorithm, handle, &algorithm);
+        steps, F::create, F::destroy, F::load, F::encode,
+        [&](auto* handle) {
+          steps(F::setHash, handle, hash);
+          steps(F::addIssuer, handle, issuer);
+          steps(F::setSerial, handle, serial);
+          if constexpr (hasAlgorithm) steps(F::setAlgorithm, handle, &algorithm);
         },
-        [&](Object* handle) {
+        [&](auto* handle) {
           VelkorValueList* node = nullptr;
           VelkorValue *octets = nullptr, *number = nullptr;
-          VelkorAlgorithmIdentifier* used = nullptr;
-          if (steps(calls.getIssuer, handle, 0, &node)) steps.keep(node);
-          if (steps.often(calls.getHash, handle, &octets)) steps.keep(octets);
-          if (steps.often(calls.getSerial, handle, &number)) steps.keep(number);
-          if (calls.getAlgorithm && steps(calls.getAlgorithm, handle, &used)) steps.keep(used);
+          if (steps(F::getIssuer, handle, 0, &node)) steps.keep(node);
+          if (steps.often(F::getHash, handle, &octets)) steps.keep(octets);
+          if (steps.often(F::getSerial, handle, &number)) steps.keep(number);
+          if constexpr (hasAlgorithm) {
+            VelkorAlgorithmIdentifier* used = nullptr;
+            if (steps(F::getAlgorithm, handle, &used)) steps.keep(used);
+          }
         });
     memory::setLoadAndEncode(
-        steps, calls.create, calls.destroy, calls.setEncoded, calls.getEncoded,
-        [&](Object* handle) { steps(calls.setHash, handle, hash); }, [](Object*) {});
+        steps, F::create, F::destroy, F::load, F::encode, [&](auto* handle) { steps(F::setHash, handle, hash); },
+        [](auto*) {});
   });
 }
 
 TEST(CertIdMemory, EachIdentifierFailsAsTheStepThatRanShort) {
-  expectShortagesOfCertId<VelkorESSCertIDObject>(
-      kESSCertID, {VelkorESSCertIDObjectCreate, VelkorESSCertIDObjectDestroy, VelkorESSCertIDObjectSetEncodedData,
-                   VelkorESSCertIDObjectGetEncodedData, VelkorESSCertIDObjectSetHash, VelkorESSCertIDObjectGetHash,
-                   VelkorESSCertIDObjectAddIssuer, VelkorESSCertIDObjectGetIssuer, VelkorESSCertIDObjectSetSerialNumber,
-                   VelkorESSCertIDObjectGetSerialNumber, nullptr, nullptr});
-  expectShortagesOfCertId<VelkorESSCertIDV2Object>(
-      kESSCertIDV2,
-      {VelkorESSCertIDV2ObjectCreate, VelkorESSCertIDV2ObjectDestroy, VelkorESSCertIDV2ObjectSetEncodedData,
-       VelkorESSCertIDV2ObjectGetEncodedData, VelkorESSCertIDV2ObjectSetHashValue, VelkorESSCertIDV2ObjectGetHashValue,
-       VelkorESSCertIDV2ObjectAddIssuer, VelkorESSCertIDV2ObjectGetIssuer, VelkorESSCertIDV2ObjectSetSerialNumber,
-       VelkorESSCertIDV2ObjectGetSerialNumber, VelkorESSCertIDV2ObjectSetHashAlgorithm,
-       VelkorESSCertIDV2ObjectGetHashAlgorithm});
-  expectShortagesOfCertId<VelkorOtherCertIDObject>(
-      kOtherCertID,
-      {VelkorOtherCertIDObjectCreate, VelkorOtherCertIDObjectDestroy, VelkorOtherCertIDObjectSetEncodedData,
-       VelkorOtherCertIDObjectGetEncodedData, VelkorOtherCertIDObjectSetHashValue, VelkorOtherCertIDObjectGetHashValue,
-       VelkorOtherCertIDObjectAddIssuer, VelkorOtherCertIDObjectGetIssuer, VelkorOtherCertIDObjectSetSerialNumber,
-       VelkorOtherCertIDObjectGetSerialNumber, VelkorOtherCertIDObjectSetHashAlgorithm,
-       VelkorOtherCertIDObjectGetHashAlgorithm});
+  expectShortagesOfCertId<cert_id::ESSCertID>(kESSCertID);
+  expectShortagesOfCertId<cert_id::ESSCertIDV2>(kESSCertIDV2);
+  expectShortagesOfCertId<cert_id::OtherCertID>(kOtherCertID);
 }
 
 }  // namespace
