@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "tests/support/files.h"
+#include "tests/velkor/cms_handles.h"
 #include "tests/velkor/memory_steps.h"
 
 namespace {
@@ -48,26 +49,15 @@ const memory::Row kSignerInfo[] = {
 // The first SignerInfo of the token.
 Bytes signerOfToken() {
   const Value token(fixture("token.tst"));
-  TestHandle<VelkorSignedDataObject, VelkorSignedDataObjectCreate, VelkorSignedDataObjectDestroy> handle;
+  const cms::SignedData handle;
   VelkorValue* signer = nullptr;
   EXPECT_EQ(call(VelkorSignedDataObjectSetEncodedData, handle, token), kDone);
   EXPECT_EQ(call(VelkorSignedDataObjectGetSignerInfo, handle, 0, &signer), kDone);
   return bytesOf(*signer);
 }
 
-// An attribute with one value, of the type id-aa `number`.
-struct Attribute {
-  Attribute(uint32_t number, Bytes octets)
-      : type{1, 2, 840, 113549, 1, 9, 16, 2, number},
-        value(std::move(octets)),
-        record{viewOf<VelkorValueList>(value)} {}
-  Attribute(const Attribute&) = delete;
-
-  Arcs type;
-  Bytes value;
-  VelkorValueList record;
-  VelkorAttribute attribute{static_cast<int>(type.size()), type.data(), &record, nullptr};
-};
+// The attribute type id-aa `number`.
+Arcs idAA(uint32_t number) { return {1, 2, 840, 113549, 1, 9, 16, 2, number}; }
 
 struct SignerInfoFields {
   Arcs sha256 = {2, 16, 840, 1, 101, 3, 4, 2, 1};
@@ -80,8 +70,8 @@ struct SignerInfoFields {
   VelkorAlgorithmIdentifier digest{static_cast<int>(sha256.size()), sha256.data()};
   VelkorAlgorithmIdentifier signing{static_cast<int>(rsa.size()), rsa.data()};
   VelkorValue signatureValue = viewOf<VelkorValue>(signature);
-  Attribute signingCertificate{47, sequence({sequence({sequence({element(0x04, {Bytes(32, 0x11)})})})})};
-  Attribute unsignedAttr{14, sequence({})};
+  cms::Attribute signingCertificate{idAA(47), sequence({sequence({sequence({element(0x04, {Bytes(32, 0x11)})})})})};
+  cms::Attribute unsignedAttr{idAA(14), sequence({})};
 };
 
 // The fields that buildSignerInfo sets one by one.
@@ -94,10 +84,10 @@ void buildSignerInfo(memory::Steps& steps, const SignerInfoFields& fields, int f
       [&] { steps(VelkorSignerInfoObjectSetVersion, handle, 1); },
       [&] { steps(VelkorSignerInfoObjectSetSid, handle, &fields.sid); },
       [&] { steps(VelkorSignerInfoObjectSetDigestAlgorithm, handle, &fields.digest); },
-      [&] { steps(VelkorSignerInfoObjectAddSignedAttr, handle, &fields.signingCertificate.attribute); },
+      [&] { steps(VelkorSignerInfoObjectAddSignedAttr, handle, &fields.signingCertificate.record); },
       [&] { steps(VelkorSignerInfoObjectSetSignatureAlgorithm, handle, &fields.signing); },
       [&] { steps(VelkorSignerInfoObjectSetSignature, handle, &fields.signatureValue); },
-      [&] { steps(VelkorSignerInfoObjectAddUnsignedAttr, handle, &fields.unsignedAttr.attribute); },
+      [&] { steps(VelkorSignerInfoObjectAddUnsignedAttr, handle, &fields.unsignedAttr.record); },
   };
   for (int i = 0; i < kSetters; ++i) setters[(first + i) % kSetters]();
   VelkorValue* encoding = nullptr;
@@ -148,14 +138,15 @@ void readSignerInfo(memory::Steps& steps, VelkorSignerInfoObject* handle) {
 TEST(SignerInfoMemory, EachCallFailsAsTheStepThatRanShort) {
   const Value signer(signerOfToken());
   // A signature time-stamp, the four kinds of validation data, and an archive time-stamp: an archive input.
-  const Attribute validation[] = {{14, fixture("token.tst")}, {21, sequence({})}, {22, sequence({})},
-                                  {23, sequence({})},         {24, sequence({})}, {27, sequence({})}};
+  const cms::Attribute validation[] = {{idAA(14), fixture("token.tst")}, {idAA(21), sequence({})},
+                                       {idAA(22), sequence({})},         {idAA(23), sequence({})},
+                                       {idAA(24), sequence({})},         {idAA(27), sequence({})}};
   const SignerInfoFields fields;
   memory::expectEveryShortage(kSignerInfo, memory::AfterFailure::Retry, [&](memory::Steps& steps) {
     VelkorSignerInfoObject* handle = memory::created(steps, VelkorSignerInfoObjectCreate);
     steps(VelkorSignerInfoObjectSetEncodedData, handle, signer);
-    for (const Attribute& attribute : validation) {
-      steps(VelkorSignerInfoObjectAddUnsignedAttr, handle, &attribute.attribute);
+    for (const cms::Attribute& attribute : validation) {
+      steps(VelkorSignerInfoObjectAddUnsignedAttr, handle, &attribute.record);
     }
     readSignerInfo(steps, handle);
     VelkorValue *signedAttrs = nullptr, *encoding = nullptr, *next = nullptr, *first = nullptr;
@@ -173,7 +164,7 @@ TEST(SignerInfoMemory, EachCallFailsAsTheStepThatRanShort) {
     steps(VelkorSignerInfoObjectGetEncodedData, copy, &encoding);
     steps.keep(encoding);
     VelkorSignerInfoObject* replaced = nullptr;
-    steps(VelkorSignerInfoObjectExtSetUnsignedAttrs, copy, &validation[0].attribute, &replaced);
+    steps(VelkorSignerInfoObjectExtSetUnsignedAttrs, copy, &validation[0].record, &replaced);
     steps(VelkorSignerInfoObjectGetEncodedData, replaced, &encoding);
     steps.keep(encoding);
     steps(VelkorSignerInfoObjectDestroy, replaced);
@@ -185,13 +176,13 @@ TEST(SignerInfoMemory, EachCallFailsAsTheStepThatRanShort) {
 
 TEST(SignerInfoMemory, ARunLeftOffAtAShortageLeavesNothingBehind) {
   const Value signer(signerOfToken());
-  const Attribute timeStamp{14, fixture("token.tst")};
+  const cms::Attribute timeStamp{idAA(14), fixture("token.tst")};
   memory::expectEveryShortage(kSignerInfo, memory::AfterFailure::Stop, [&](memory::Steps& steps) {
     memory::withHandle(steps, VelkorSignerInfoObjectCreate, VelkorSignerInfoObjectDestroy, [&](auto* handle) {
       VelkorValue *signedAttributes = nullptr, *encoding = nullptr, *archived = nullptr;
       VelkorValueList* certificate = nullptr;
       steps(VelkorSignerInfoObjectSetEncodedData, handle, signer);
-      steps(VelkorSignerInfoObjectAddUnsignedAttr, handle, &timeStamp.attribute);
+      steps(VelkorSignerInfoObjectAddUnsignedAttr, handle, &timeStamp.record);
       if (steps(VelkorSignerInfoObjectGetSigningCertificateV2, handle, &certificate)) steps.keep(certificate);
       if (steps(VelkorSignerInfoObjectGetEncodeSignedAttrs, handle, &signedAttributes)) steps.keep(signedAttributes);
       if (steps(VelkorSignerInfoObjectGetConcatRFC3126ArchiveTimeStamp, handle, &archived)) steps.keep(archived);
@@ -199,7 +190,7 @@ TEST(SignerInfoMemory, ARunLeftOffAtAShortageLeavesNothingBehind) {
       memory::withHandle(steps, VelkorSignerInfoObjectCreate, VelkorSignerInfoObjectDestroy, [&](auto* copy) {
         VelkorSignerInfoObject* replaced = nullptr;
         steps(VelkorSignerInfoObjectExtCopy, copy, handle);
-        if (!steps(VelkorSignerInfoObjectExtSetUnsignedAttrs, copy, &timeStamp.attribute, &replaced)) return;
+        if (!steps(VelkorSignerInfoObjectExtSetUnsignedAttrs, copy, &timeStamp.record, &replaced)) return;
         if (steps(VelkorSignerInfoObjectGetEncodedData, replaced, &encoding)) steps.keep(encoding);
         int error = 0;
         EXPECT_EQ(VelkorSignerInfoObjectDestroy(replaced, &error), kDone);
