@@ -73,8 +73,7 @@ TEST(GeneralName, ReportsBadArgumentsInOrder) {
   EXPECT_EQ(call(VelkorGeneralNameObjectDestroy, nullptr), 0x21060100);
   EXPECT_EQ(call(VelkorGeneralNameObjectSetEncodedData, nullptr, nullptr), 0x21060200);
   EXPECT_EQ(call(VelkorGeneralNameObjectSetEncodedData, handle, &unreadable), 0x21060201);
-  EXPECT_EQ(call(VelkorGeneralNameObjectGetEncodedData, nullptr, nullptr), 0x21060300);
-  EXPECT_EQ(call(VelkorGeneralNameObjectGetEncodedData, handle, nullptr), 0x21060301);
+  expectArgumentCodes(VelkorGeneralNameObjectGetEncodedData, handle, 0x21060300);
   EXPECT_EQ(ask(VelkorGeneralNameObjectGetEncodedData, handle), 0x21060304);
   EXPECT_EQ(call(VelkorGeneralNameObjectSetGeneralName, nullptr, 10, nullptr), 0x21060400);
   EXPECT_EQ(call(VelkorGeneralNameObjectSetGeneralName, handle, 10, &unreadable), 0x21060401);

@@ -126,13 +126,10 @@ TEST(Name, ReportsBadArgumentsInOrder) {
   EXPECT_EQ(call(VelkorNameObjectDestroy, nullptr), 0x21070100);
   EXPECT_EQ(call(VelkorNameObjectSetEncodedData, nullptr, nullptr), 0x21070200);
   EXPECT_EQ(call(VelkorNameObjectSetEncodedData, handle, &unreadable), 0x21070201);
-  EXPECT_EQ(call(VelkorNameObjectGetEncodedData, nullptr, nullptr), 0x21070300);
-  EXPECT_EQ(call(VelkorNameObjectGetEncodedData, handle, nullptr), 0x21070301);
+  expectArgumentCodes(VelkorNameObjectGetEncodedData, handle, 0x21070300);
   EXPECT_EQ(ask(VelkorNameObjectGetEncodedData, handle), 0x21070303);
-  EXPECT_EQ(call(VelkorNameObjectSetDNString, nullptr, nullptr), 0x21070400);
-  EXPECT_EQ(call(VelkorNameObjectSetDNString, handle, nullptr), 0x21070401);
-  EXPECT_EQ(call(VelkorNameObjectGetDNString, nullptr, nullptr), 0x21070500);
-  EXPECT_EQ(call(VelkorNameObjectGetDNString, handle, nullptr), 0x21070501);
+  expectArgumentCodes(VelkorNameObjectSetDNString, handle, 0x21070400);
+  expectArgumentCodes(VelkorNameObjectGetDNString, handle, 0x21070500);
 }
 
 }  // namespace

@@ -32,15 +32,12 @@ TEST(ContentType, ReportsBadArgumentsInOrder) {
   const VelkorObjectIdentifier withoutArcs{2, nullptr};
   EXPECT_EQ(call(VelkorContentTypeObjectCreate, nullptr), 0x21080000);
   EXPECT_EQ(call(VelkorContentTypeObjectDestroy, nullptr), 0x21080100);
-  EXPECT_EQ(call(VelkorContentTypeObjectSetEncodedData, nullptr, nullptr), 0x21080200);
-  EXPECT_EQ(call(VelkorContentTypeObjectSetEncodedData, handle, nullptr), 0x21080201);
-  EXPECT_EQ(call(VelkorContentTypeObjectGetEncodedData, nullptr, nullptr), 0x21080300);
-  EXPECT_EQ(call(VelkorContentTypeObjectGetEncodedData, handle, nullptr), 0x21080301);
+  expectArgumentCodes(VelkorContentTypeObjectSetEncodedData, handle, 0x21080200);
+  expectArgumentCodes(VelkorContentTypeObjectGetEncodedData, handle, 0x21080300);
   EXPECT_EQ(ask(VelkorContentTypeObjectGetEncodedData, handle), 0x21080302);
   EXPECT_EQ(call(VelkorContentTypeObjectSetContentType, nullptr, nullptr), 0x21080400);
   EXPECT_EQ(call(VelkorContentTypeObjectSetContentType, handle, &withoutArcs), 0x21080401);
-  EXPECT_EQ(call(VelkorContentTypeObjectGetContentType, nullptr, nullptr), 0x21080500);
-  EXPECT_EQ(call(VelkorContentTypeObjectGetContentType, handle, nullptr), 0x21080501);
+  expectArgumentCodes(VelkorContentTypeObjectGetContentType, handle, 0x21080500);
   EXPECT_EQ(ask(VelkorContentTypeObjectGetContentType, handle), 0x21080502);
 }
 
