@@ -23,13 +23,6 @@ struct Attribute {
 
 inline VelkorAlgorithmIdentifier algorithmOf(const Oid& type) { return {type.record.count, type.record.arcs}; }
 
-template <typename Object>
-int numberOf(int (*getter)(Object*, int*, int*), std::type_identity_t<Object*> handle) {
-  int number = -1;
-  EXPECT_EQ(call(getter, handle, &number), kDone);
-  return number;
-}
-
 template <typename Object, typename Record>
 Record itemAt(int (*getter)(Object*, int, Record**, int*), std::type_identity_t<Object*> handle, int index) {
   Record* record = nullptr;

@@ -28,22 +28,22 @@ TEST(SignedData, LoadsBerAndAnswersEveryGetter) {
             kDone);
   EXPECT_EQ(encodingOf(handle), message(encapsulated("hi")));
 
-  EXPECT_EQ(numberOf(VelkorSignedDataObjectGetVersion, handle), 3);
-  EXPECT_EQ(numberOf(VelkorSignedDataObjectCalDigestAlgorithms, handle), 2);
+  EXPECT_EQ(numberFrom(VelkorSignedDataObjectGetVersion, handle), 3);
+  EXPECT_EQ(numberFrom(VelkorSignedDataObjectCalDigestAlgorithms, handle), 2);
   EXPECT_EQ(arcsOf(itemAt(VelkorSignedDataObjectGetDigestAlgorithm, handle, 1)), (Arcs{1, 3, 14, 3, 2, 26}));
   EXPECT_EQ(arcsOf(*get(VelkorSignedDataObjectGetDigestAlgorithms, handle).next), (Arcs{1, 3, 14, 3, 2, 26}));
   EXPECT_EQ(arcsOf(get(VelkorSignedDataObjectGetEncapContentInfo, handle)), (Arcs{1, 2, 840, 113549, 1, 7, 1}));
   EXPECT_EQ(bytesOf(get(VelkorSignedDataObjectGetContents, handle)), ascii("hi"));
-  EXPECT_EQ(numberOf(VelkorSignedDataObjectCalCertificates, handle), 2);
+  EXPECT_EQ(numberFrom(VelkorSignedDataObjectCalCertificates, handle), 2);
   const VelkorCertificateChoices first = itemAt(VelkorSignedDataObjectGetCertificate, handle, 0);
   EXPECT_EQ(first.choice, 4);
   EXPECT_EQ(bytesOf(first), hex("30 03 02 01 01"));
   EXPECT_EQ(first.next, nullptr);
   EXPECT_EQ(get(VelkorSignedDataObjectGetCertificates, handle).next->choice, 1);
-  EXPECT_EQ(numberOf(VelkorSignedDataObjectCalCRLs, handle), 1);
+  EXPECT_EQ(numberFrom(VelkorSignedDataObjectCalCRLs, handle), 1);
   EXPECT_EQ(bytesOf(itemAt(VelkorSignedDataObjectGetCRL, handle, 0)), hex("30 03 02 01 02"));
   EXPECT_EQ(bytesOf(get(VelkorSignedDataObjectGetCRLs, handle)), hex("30 03 02 01 02"));
-  EXPECT_EQ(numberOf(VelkorSignedDataObjectCalSignerInfos, handle), 1);
+  EXPECT_EQ(numberFrom(VelkorSignedDataObjectCalSignerInfos, handle), 1);
   EXPECT_EQ(bytesOf(itemAt(VelkorSignedDataObjectGetSignerInfo, handle, 0)), kSigner);
   EXPECT_EQ(bytesOf(get(VelkorSignedDataObjectGetSignerInfos, handle)), kSigner);
 }
@@ -90,7 +90,7 @@ TEST(SignedData, ALoadReplacesEverythingOrNothing) {
   ASSERT_EQ(call(VelkorSignedDataObjectSetEncodedData, handle, &content), kDone);
   EXPECT_EQ(encodingOf(handle), inner);
   EXPECT_EQ(bytesOf(before), outer);
-  EXPECT_EQ(numberOf(VelkorSignedDataObjectCalCertificates, handle), 0);
+  EXPECT_EQ(numberFrom(VelkorSignedDataObjectCalCertificates, handle), 0);
   EXPECT_EQ(ask(VelkorSignedDataObjectGetCertificates, handle), kNotThere);
   EXPECT_EQ(ask(VelkorSignedDataObjectGetCRLs, handle), kNotThere);
   EXPECT_EQ(get(VelkorSignedDataObjectGetSignerInfos, handle).data, nullptr);
@@ -164,10 +164,10 @@ TEST(SignedData, WorkGrowsInStepWithTheLists) {
     ASSERT_EQ(itemAt(VelkorSignedDataObjectGetCRL, loaded, i).length, 2);
     signers[i] = {item.record.length, item.record.data, i + 1 < kItems ? &signers[i + 1] : nullptr};
   }
-  EXPECT_EQ(numberOf(VelkorSignedDataObjectCalCRLs, loaded), kItems);
+  EXPECT_EQ(numberFrom(VelkorSignedDataObjectCalCRLs, loaded), kItems);
   VelkorSignedDataObject* made = nullptr;
   ASSERT_EQ(call(VelkorSignedDataObjectExtSetSignerInfos, loaded, signers.data(), &made), kDone);
-  EXPECT_EQ(numberOf(VelkorSignedDataObjectCalSignerInfos, SignedData(made)), kItems);
+  EXPECT_EQ(numberFrom(VelkorSignedDataObjectCalSignerInfos, SignedData(made)), kItems);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
@@ -239,7 +239,7 @@ TEST(SignedData, LoadsAndWritesBackTheCorpus) {
     const bool refused = name.find("not-octet-string") != std::string::npos;
     ASSERT_EQ(call(VelkorSignedDataObjectSetEncodedData, handle, file), refused ? 0x21000203 : kDone);
     if (refused) continue;
-    for (int i = 0; i < numberOf(VelkorSignedDataObjectCalSignerInfos, handle); ++i) {
+    for (int i = 0; i < numberFrom(VelkorSignedDataObjectCalSignerInfos, handle); ++i) {
       const VelkorValue signer = itemAt(VelkorSignedDataObjectGetSignerInfo, handle, i);
       EXPECT_EQ(call(VelkorSignerInfoObjectSetEncodedData, SignerInfo(), &signer), kDone);
     }

@@ -54,15 +54,15 @@ TEST(SignerInfo, SortsOnlyTheSignedAttributesAndOnlyWhenWriting) {
   EXPECT_EQ(bytesOf(get(VelkorSignerInfoObjectGetEncodeSignedAttrs, handle)), setOf({sorted}));
   EXPECT_EQ(encodingOf(handle), signerInfo(sorted, received));
 
-  EXPECT_EQ(numberOf(VelkorSignerInfoObjectGetVersion, handle), 3);
+  EXPECT_EQ(numberFrom(VelkorSignerInfoObjectGetVersion, handle), 3);
   const VelkorSignerIdentifier sid = get(VelkorSignerInfoObjectGetSid, handle);
   EXPECT_EQ(sid.choice, 2);
   EXPECT_EQ(Bytes(sid.data1, sid.data1 + sid.length1), hex("4B"));
   EXPECT_EQ(get(VelkorSignerInfoObjectGetDigestAlgorithm, handle).count, 9);
   EXPECT_EQ(get(VelkorSignerInfoObjectGetSignatureAlgorithm, handle).parametersLength, 2);
   EXPECT_EQ(bytesOf(get(VelkorSignerInfoObjectGetSignature, handle)), hex("51 52"));
-  EXPECT_EQ(numberOf(VelkorSignerInfoObjectCalSignedAttrs, handle), 3);
-  EXPECT_EQ(numberOf(VelkorSignerInfoObjectCalUnsignedAttrs, handle), 3);
+  EXPECT_EQ(numberFrom(VelkorSignerInfoObjectCalSignedAttrs, handle), 3);
+  EXPECT_EQ(numberFrom(VelkorSignerInfoObjectCalUnsignedAttrs, handle), 3);
   EXPECT_EQ(arcsOf(itemAt(VelkorSignerInfoObjectGetSignedAttr, handle, 2)).back(), 4U);
   EXPECT_EQ(bytesOf(*itemAt(VelkorSignerInfoObjectGetUnsignedAttr, handle, 0).values->next), hex("04 00"));
   EXPECT_EQ(arcsOf(*get(VelkorSignerInfoObjectGetSignedAttrs, handle).next).back(), 5U);
@@ -126,7 +126,7 @@ TEST(SignerInfo, LoadsItsOwnCountersignatureAfterFailedLoads) {
 
   ASSERT_EQ(call(VelkorSignerInfoObjectSetEncodedData, handle, reinterpret_cast<const VelkorValue*>(values)), kDone);
   EXPECT_EQ(encodingOf(handle), signerInfo({}));
-  EXPECT_EQ(numberOf(VelkorSignerInfoObjectCalSignedAttrs, handle), 0);
+  EXPECT_EQ(numberFrom(VelkorSignerInfoObjectCalSignedAttrs, handle), 0);
   EXPECT_EQ(ask(VelkorSignerInfoObjectGetSignedAttrs, handle), kNotThere);
   EXPECT_EQ(ask(VelkorSignerInfoObjectGetEncodeSignedAttrs, handle), kNotThere);
   EXPECT_EQ(ask(VelkorSignerInfoObjectGetUnsignedAttrs, handle), kNotThere);
@@ -244,7 +244,7 @@ TEST(SignerInfo, WorkGrowsInStepWithTheAttributes) {
   }
   ASSERT_EQ(load(loaded, encodingOf(built)), kDone);
   for (VelkorSignerInfoObject* handle : std::initializer_list<VelkorSignerInfoObject*>{built, loaded}) {
-    EXPECT_EQ(numberOf(VelkorSignerInfoObjectCalUnsignedAttrs, handle), kStamps + 5);
+    EXPECT_EQ(numberFrom(VelkorSignerInfoObjectCalUnsignedAttrs, handle), kStamps + 5);
     for (int i = 0; i < kStamps + 5; ++i) {
       VelkorAttribute* attribute = nullptr;
       ASSERT_EQ(call(VelkorSignerInfoObjectGetUnsignedAttr, handle, i, &attribute), kDone);
