@@ -13,11 +13,11 @@ TEST(DNString, OnlyADottedComponentHasAKey) {
   char* key = nullptr;
   int error = 0;
   ASSERT_EQ(dnStringParseComponent(pool, " 2.5.4.3 =a;O=b", 11, &kind, &value, &key, &error), 1);
-  EXPECT_EQ(static_cast<int>(kind), 7);
+  EXPECT_EQ(kind, DNComponentKind::DottedIdentifier);
   EXPECT_STREQ(key, " 2.5.4.3 ");
   EXPECT_STREQ(value, "a");
   ASSERT_EQ(dnStringParseComponent(pool, "title=b", 7, &kind, &value, &key, &error), 1);
-  EXPECT_EQ(static_cast<int>(kind), 10);
+  EXPECT_EQ(kind, DNComponentKind::TITLE);
   EXPECT_EQ(key, nullptr);
 }
 
