@@ -33,9 +33,10 @@ bool loadTSTInfo(VelkorSignedDataObject* signedData, PrandelHandle* out, Quorvan
   VelkorValue* eContent;
   if (!verifyEContentType(oidOf(info), error) || !getContents(signedData, &eContent, error)) return false;
   if (!succeeded(PrandelTSTInfoMsgObjectCreate(out, error))) return false;
-  if (succeeded(PrandelTSTInfoMsgObjectSetPduDER(*out, eContent, error))) return true;
-  PrandelTSTInfoMsgObjectDestroy(*out, error);
-  return false;
+  Defer release{[&] { PrandelTSTInfoMsgObjectDestroy(*out, error); }};
+  if (!succeeded(PrandelTSTInfoMsgObjectSetPduDER(*out, eContent, error))) return false;
+  release.cancel();
+  return true;
 }
 
 // The record first and then its octets, as two blocks of the pool; neither is left behind when the other is refused.
