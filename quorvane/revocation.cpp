@@ -32,12 +32,16 @@ bool getCRL(const QuorvaneObject& verifier, const Nolix_ByteString& issuer, Issu
 // Compares the two as texts, as far as the shorter goes without its last character, the Z. Where that leaves nothing
 // to compare, genTime is not the earlier.
 bool isEarlier(const char* genTime, const Nolix_Time& date) {
+  // RFC 5280 section 4.1.2.5.1: a UTCTime year from 50 is of the 1900s, below that of the 2000s.
   constexpr size_t kYearDigits = 2;
+  constexpr const char* kFirstYearOf1900s = "50";
+  constexpr const char* k1900s = "19";
+  constexpr const char* k2000s = "20";
   const auto length = static_cast<size_t>(date.text.length);
   const char* century = "";
   if (date.choice == TimeChoice::UTCTime) {
     if (length < kYearDigits) return false;
-    century = std::memcmp(date.text.data, "50", kYearDigits) >= 0 ? "19" : "20";  // RFC 5280 section 4.1.2.5.1
+    century = std::memcmp(date.text.data, kFirstYearOf1900s, kYearDigits) >= 0 ? k1900s : k2000s;
   }
   const size_t added = std::strlen(century);
   const size_t genTimeLength = std::strlen(genTime);
