@@ -22,7 +22,7 @@ uint32_t asKind(Nolix_X509_ExtObject* object, const Nolix_Extension& extension) 
   return addAgain(decodeValue, add, object, extension);
 }
 
-// The same through whichever typed decoder takes the extension; 32 when none does.
+// The same through whichever typed decoder takes the extension; Nolix_ErrOtherExtension when none does.
 inline uint32_t addThroughItsKind(Nolix_X509_ExtObject* object, const Nolix_Extension& extension) {
   for (const auto kind : {
            asKind<Nolix_X509_ExtObjectDecodeAuthorityKeyIdentifierDER, Nolix_X509_ExtObjectAddAuthorityKeyIdentifier>,
@@ -44,7 +44,7 @@ inline uint32_t addThroughItsKind(Nolix_X509_ExtObject* object, const Nolix_Exte
            asKind<Nolix_X509_ExtObjectDecodeCRLDistributionPointsDER, Nolix_X509_ExtObjectAddCRLDistributionPoints>,
            asKind<Nolix_X509_ExtObjectDecodeFreshestCRLDER, Nolix_X509_ExtObjectAddFreshestCRL>,
        }) {
-    if (const uint32_t status = kind(object, extension); status != 32) return status;
+    if (const uint32_t status = kind(object, extension); status != Nolix_ErrOtherExtension) return status;
   }
-  return 32;
+  return Nolix_ErrOtherExtension;
 }

@@ -1,3 +1,4 @@
+// A pool and cursors for the tests of internal code.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@ TEST(Corpus, ExtensionValuesOfRealCertificatesAreWrittenAsTheyWereRead) {
     for (const Nolix_Extension* extension = extensions.head; extension; extension = extension->next) {
       const Extensions target;
       const uint32_t status = addThroughItsKind(target, *extension);
-      if (status == 32) continue;
+      if (status == Nolix_ErrOtherExtension) continue;
       ++typed;
       Nolix_Extension added{};
       ASSERT_EQ(status, 0u) << bytesOf(extension->extnValue);
