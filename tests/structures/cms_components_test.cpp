@@ -99,7 +99,8 @@ TEST(CmsComponents, SizePassRefusesWhatHasNoEncoding) {
 }
 
 TEST(EnvelopedData, SetsAreWrittenBackInTheirOrder) {
-  for (const char* info : {"A0 00", "A0 04 A0 02 A2 00", "A0 02 A1 00", "A0 08 A0 02 30 00 A1 02 30 00"}) {
+  for (const char* info : {"A0 00", "A0 04 A0 02 A2 00", "A0 02 A1 00", "A0 08 A0 02 30 00 A1 02 30 00",
+                           "A0 08 A1 06 30 02 05 00 30 00"}) {
     EXPECT_EQ(rewritten(Nolix_CMS_DecodeOriginatorInfoBER, Nolix_CMS_SizeOriginatorInfo, Nolix_CMS_EncodeOriginatorInfo,
                         hex(info)),
               hex(info));
