@@ -218,6 +218,11 @@ TEST(SignerInfo, RefusesIncompleteRecords) {
     EXPECT_EQ(call(VelkorSignerInfoObjectAddSignedAttr, handle, &bad), 0x21011C01);
     EXPECT_EQ(call(VelkorSignerInfoObjectAddUnsignedAttr, handle, &bad), 0x21011401);
   }
+  for (const auto& bad :
+       {VelkorAlgorithmIdentifier{0, &arc}, {1, nullptr}, {1, &arc, 1, 0, &octet}, {1, &arc, 1, 1, nullptr}}) {
+    EXPECT_EQ(call(VelkorSignerInfoObjectSetDigestAlgorithm, handle, &bad), 0x21011701);
+    EXPECT_EQ(call(VelkorSignerInfoObjectSetSignatureAlgorithm, handle, &bad), 0x21011901);
+  }
   EXPECT_EQ(call(VelkorSignerInfoObjectSetSignature, handle, Value({})), 0x21011B01);
   ASSERT_EQ(call(VelkorSignerInfoObjectAddSignedAttr, handle, Attribute({1, 2}, hex("30 80 00 00"))), kDone);
   EXPECT_EQ(ask(VelkorSignerInfoObjectGetEncodeSignedAttrs, handle), 0x21010402);
