@@ -1,4 +1,6 @@
 // Finding the signer's certificate by its hash, which the signature check and the TSTInfo checks both do.
+#include <algorithm>
+
 #include "tests/quorvane/verifier.h"
 
 namespace {
@@ -18,12 +20,31 @@ Bytes identifierOf(const Bytes& certificate) {
   return sequence({element(0x04, {build::digestOf(Digest::SHA256, certificate)})});
 }
 
+// The same element under another identifier.
+Bytes tagged(uint8_t identifier, Bytes element) {
+  element[0] = identifier;
+  return element;
+}
+
+// The default certificate, whose key is said to be for sha256WithRSAEncryption rather than for rsaEncryption.
+Bytes keyNamedOtherwise() {
+  Bytes certificate = build::certificate();
+  const Bytes named = build::rsaEncryption(), other = build::rsaWith(Digest::SHA256);
+  const auto at = std::search(certificate.begin(), certificate.end(), named.begin(), named.end());
+  EXPECT_TRUE(at != certificate.end() && named.size() == other.size());
+  if (at != certificate.end()) std::copy(other.begin(), other.end(), at);
+  return certificate;
+}
+
 TEST(SignerLookup, FindsTheCertificateThatTheAttributeNames) {
   const Bytes signer = build::certificate();
   const Bytes twoIdentifiers = sequence({sequence({identifierOf(signer), identifierOf(stranger())})});
   const Bytes both = join({stranger(), signer});
   const std::tuple<const char*, build::Token, Bytes> cases[] = {
       {"the third of three", {.certificates = join({hex("30 00"), both})}, {}},
+      {"an entry that is tagged as an attribute certificate", {.certificates = tagged(0xA2, signer)}, {}},
+      {"not the one that the sid names", {.signer = build::certificate({.serialNumber = hex("02 01 07")})}, {}},
+      {"one whose key is said to be for another algorithm", {.signer = keyNamedOtherwise()}, {}},
       {"ESSCertID", {.essAttributes = essV1(signer)}, {}},
       {"ESSCertID before ESSCertIDv2",
        {.certificates = both, .essAttributes = join({essV1(signer), essV2(Digest::SHA256, stranger())})},
