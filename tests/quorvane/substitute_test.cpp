@@ -36,6 +36,11 @@ int answer(const char* name, int real, QuorvaneError* error) {
 
 }  // namespace
 
+// A refused object is never made, so that nothing is left to destroy.
+int PrandelTSTInfoMsgObjectCreate(PrandelHandle* out, QuorvaneError* error) {
+  return script.failing == __func__ ? answer(__func__, 0, error) : callReal(__func__, out, error);
+}
+
 int PrandelTSTInfoMsgObjectDestroy(PrandelHandle tstInfo, QuorvaneError* error) {
   return answer(__func__, callReal(__func__, tstInfo, error), error);
 }
@@ -71,6 +76,10 @@ int VelkorSignedDataObjectDestroy(VelkorSignedDataObject* handle, int* error) {
 namespace {
 
 TEST_F(Substitute, ItsReportsReachTheCallerUnchanged) {
+  script.failing = "PrandelTSTInfoMsgObjectCreate";
+  EXPECT_EQ(Verifier().setToken(build::token()), kSubstitutesReport);
+  EXPECT_EQ(script.signedDataDestroyed, 1);
+  script.failing = {};
   const Verifier verifier(build::token(), build::crl(build::revocation()));
   for (const char* name : {"PrandelTSTInfoMsgObjectGetMessageImprint", "PrandelMessageImprintMsgObjectGetAlgorithmID",
                            "PrandelMessageImprintMsgObjectGetHashedMessage"}) {
