@@ -34,7 +34,7 @@ Nolix_Result encodeExplicit(uint8_t n, ValueOf<type> value, const Nolix_ASN1_Len
   NOLIX_TRY(type.require(value));
   NOLIX_TRY(expectRoom(plan->outerTotal, cursor));
   NOLIX_TRY(Nolix_ASN1_WriteTagLength(explicitTag(n), plan->total, plan->outerLengthOctets, cursor));
-  return type.write(type.tag, value, plan, cursor);
+  return encode<type>(value, plan, cursor);
 }
 
 template <const auto& type>
