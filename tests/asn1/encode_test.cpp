@@ -63,6 +63,20 @@ void expectEveryTagging(const Bytes& universal, DecodedOf<type> decoded = {}) {
   EXPECT_EQ(encodeExplicit<type>(31, value, &plan, nullptr), Nolix_ErrInvalid);
 }
 
+// A value without an encoding is refused by the size functions and the writers of every tagging, before any room.
+template <const auto& type>
+void expectNoEncoding(ValueOf<type> value) {
+  Nolix_ASN1_LengthPlan plan{3, 1, 1, 0, 5, 1, 0};
+  int total = 0;
+  EXPECT_EQ(size<type>(value, &total, &plan), Nolix_ErrInvalid);
+  EXPECT_EQ(sizeExplicit<type>(value, &total, &plan), Nolix_ErrInvalid);
+  EXPECT_EQ(total, 0);
+  Nolix_ByteString noRoom{};
+  EXPECT_EQ(encode<type>(value, &plan, &noRoom), Nolix_ErrInvalid);
+  EXPECT_EQ(encodeExplicit<type>(0, value, &plan, &noRoom), Nolix_ErrInvalid);
+  EXPECT_EQ(encodeImplicit<type>(0, value, &plan, &noRoom), Nolix_ErrInvalid);
+}
+
 TEST(Encoding, EverySlotReadsAndWritesItsOwnTagInEveryTagging) {
   expectEveryTagging<slot::Boolean>(hex("01 01 FF"));
   expectEveryTagging<slot::Integer>(hex("02 02 FF 7F"));
@@ -108,6 +122,15 @@ TEST(Encoding, ASequenceIsSizedAfterItsComponentsAndWrittenBeforeThem) {
     return Nolix_ASN1_EncodeExplicitNullDER(2, &wrapped, cursor);
   };
   EXPECT_EQ(written(total, write), hex("A0 08 30 06 81 00 A2 02 05 00"));
+
+  // A header goes out only when the whole SEQUENCE fits behind it.
+  Bytes tooSmall(total - 1);
+  Nolix_ByteString cursor = cursorOver(tooSmall);
+  EXPECT_EQ(Nolix_ASN1_EncodeExplicitSequenceDER(0, &outer, &cursor), Nolix_ErrNoRoom);
+  cursor.length = outer.total - 1;
+  EXPECT_EQ(Nolix_ASN1_EncodeSequenceDER(&outer, &cursor), Nolix_ErrNoRoom);
+  EXPECT_EQ(bytesOf(cursor), Bytes(outer.total - 1));
+  EXPECT_EQ(tooSmall, Bytes(total - 1));
 }
 
 // Both headers of an [n] EXPLICIT string, from identifiers that the caller gives.
@@ -201,6 +224,9 @@ TEST(Encoding, IntegersAreMinimal) {
     EXPECT_EQ(encodedOctets<slot::BigInteger>(hex(given)), element(0x02, {hex(asSigned)}));
     EXPECT_EQ(encodedOctets<slot::UnsignedBigInteger>(hex(given)), element(0x02, {hex(asUnsigned)}));
   }
+  const Nolix_ByteString empty{};
+  expectNoEncoding<slot::BigInteger>(&empty);
+  expectNoEncoding<slot::UnsignedBigInteger>(&empty);
 }
 
 TEST(Encoding, BitStringsLoseUnusedBitsAndNamedOnesTrailingZeros) {
@@ -225,10 +251,7 @@ TEST(Encoding, AnIdentifierIsWrittenOnlyIfItWouldReadBack) {
   EXPECT_EQ((encoded<slot::ObjectIdentifier>(&objectIdentifier<2, 4294967215>)), hex("06 05 8F FF FF FF 7F"));
   for (const Nolix_ObjectIdentifier& value : {Nolix_ObjectIdentifier{}, objectIdentifier<1>, objectIdentifier<3, 1>,
                                               objectIdentifier<1, 40>, objectIdentifier<2, 4294967216>}) {
-    Nolix_ASN1_LengthPlan plan{};
-    int total = 0;
-    EXPECT_EQ(Nolix_ASN1_SizeObjectIdentifierDER(&value, &total, &plan), Nolix_ErrInvalid);
-    EXPECT_EQ(Nolix_ASN1_EncodeObjectIdentifierDER(&value, &plan, nullptr), Nolix_ErrInvalid);
+    expectNoEncoding<slot::ObjectIdentifier>(&value);
   }
 }
 
@@ -250,6 +273,8 @@ TEST(Encoding, APreEncodedValueIsExactlyOneElement) {
     EXPECT_EQ(Nolix_ASN1_SizeAnyBER(&value, &total, &plan), inBer) << digits;
     EXPECT_EQ(total, inBer == Nolix_OK ? value.length : 0);
   }
+  const Nolix_ByteString empty{};
+  expectNoEncoding<slot::Any>(&empty);
 }
 
 class SetOf : public testing::Test {
