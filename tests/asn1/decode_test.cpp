@@ -188,6 +188,7 @@ TEST_F(Decoding, OnlyBerJoinsBitStringSegmentsOrLeavesUnusedBitsSet) {
       {"03 02 03 AC", 5, "AC", Nolix_ErrMalformed},
       {"23 80 03 02 04 FF 03 02 00 0F 00 00", 12, "F0 F0", Nolix_ErrAbsent},
       {"23 0E 03 02 05 A0 23 04 03 02 01 FE 03 02 07 80", 11, "BF E0", Nolix_ErrAbsent},
+      {"23 0B 03 02 04 F0 03 01 00 03 02 00 0F", 12, "F0 F0", Nolix_ErrAbsent},
   };
   for (const auto& [element, bits, octets, inDer] : cases) {
     const auto [status, value] = run(Nolix_ASN1_DecodeBitStringBER, hex(element));
@@ -229,7 +230,13 @@ TEST_F(Decoding, NamedBitsFillTheCallersCapacity) {
 TEST_F(Decoding, StringSegmentsAreJoined) {
   EXPECT_EQ(bytesOf(run(Nolix_ASN1_DecodeIA5StringBER, hex("36 0D 04 02 41 42 24 80 04 01 43 00 00 04 00")).value),
             ascii("ABC"));
-  EXPECT_EQ(run(Nolix_ASN1_DecodeOctetStringBER, hex("24 80 00 00")).status, Nolix_OK);
+  // An empty primitive string has no octets to point at; an empty joined one keeps the block it was joined in.
+  uint8_t stale = 0;
+  EXPECT_EQ(run(Nolix_ASN1_DecodeOctetStringBER, hex("04 00"), {1, &stale}).value.data, nullptr);
+  const Outcome<Nolix_ByteString> none = run(Nolix_ASN1_DecodeOctetStringBER, hex("24 80 00 00"));
+  EXPECT_EQ(none.status, Nolix_OK);
+  EXPECT_EQ(none.value.length, 0);
+  EXPECT_NE(none.value.data, nullptr);
   EXPECT_EQ(run(Nolix_ASN1_DecodeOctetStringDER, hex("24 03 04 01 41")).status, Nolix_ErrAbsent);
   for (const char* element : {"24 00", "24 03 16 01 41", "24 05 04 01 41 00 00", "24 03 04 02 41"}) {
     EXPECT_EQ(run(Nolix_ASN1_DecodeOctetStringBER, hex(element)).status, Nolix_ErrMalformed) << element;
