@@ -50,16 +50,18 @@ Nolix_Result Nolix_ASN1_CountLengthOctets(uint32_t contentLength, int* count) {
 
 Nolix_Result Nolix_ASN1_ReadLength(Mode mode, const Nolix_ByteString* cursor, uint32_t* lengthOctets,
                                    uint32_t* contentLength) {
-  if (startsIndefinite(*cursor)) return Nolix_ASN1_ScanIndefiniteLength(mode, cursor, lengthOctets, contentLength);
-  return readDefiniteLength(mode, *cursor, lengthOctets, contentLength);
+  if (!startsIndefinite(*cursor)) return readDefiniteLength(mode, *cursor, lengthOctets, contentLength);
+  // Only a constructed element holds elements for the end-of-contents octets to close.
+  if (!isConstructed(cursor->data[0])) return Nolix_ErrMalformed;
+  return Nolix_ASN1_ScanIndefiniteLength(mode, cursor, lengthOctets, contentLength);
 }
 
 Nolix_Result Nolix_ASN1_ScanIndefiniteLength(Mode mode, const Nolix_ByteString* cursor, uint32_t* lengthOctets,
                                              uint32_t* contentLength) {
   if (mode == Mode::DER || !startsIndefinite(*cursor)) return Nolix_ErrMalformed;
   Nolix_ByteString rest = *cursor;
-  int open = 0;
-  do {
+  advance(&rest, kShortestElement);
+  for (int open = 1; open > 0;) {
     if (startsWithEndOfContents(rest)) {
       --open;
       advance(&rest, kEndOfContentsLength);
@@ -72,7 +74,7 @@ Nolix_Result Nolix_ASN1_ScanIndefiniteLength(Mode mode, const Nolix_ByteString* 
       NOLIX_TRY(readDefiniteLength(mode, rest, &octets, &length));
       advance(&rest, static_cast<int>(1 + octets + length));
     }
-  } while (open > 0);
+  }
   *lengthOctets = 1;
   *contentLength = cursor->length - rest.length - kShortestElement;
   return Nolix_OK;
