@@ -131,8 +131,11 @@ Nolix_Result Nolix_ASN1_ReadConstructed(Mode mode, Nolix_Pool*, Nolix_ByteString
 
 Nolix_Result Nolix_ASN1_ReadExplicitHeader(Mode mode, uint8_t innerTag, Nolix_ByteString* cursor,
                                            Nolix_ByteString* out) {
-  NOLIX_TRY(Nolix_ASN1_ReadConstructed(mode, nullptr, cursor, out));
-  return out->length > 0 && tagNumber(out->data[0]) == tagNumber(innerTag) ? Nolix_OK : Nolix_ErrMalformed;
+  Nolix_ASN1_TLVHeader header;
+  NOLIX_TRY(Nolix_ASN1_ReadTLVHeader(mode, cursor, &header));
+  *out = componentsOf(header);
+  const bool holdsInnerTag = header.contentLength > 0 && tagNumber(header.content[0]) == tagNumber(innerTag);
+  return holdsInnerTag ? Nolix_OK : Nolix_ErrMalformed;
 }
 
 Nolix_Result Nolix_ASN1_ReadExplicitAnyHeader(Mode mode, Nolix_ByteString* cursor, Nolix_ByteString* out) {
