@@ -129,8 +129,9 @@ QUORVANE_API int QuorvaneObjectVerifyMessageImprint(QuorvaneObject* verifier, co
  *   0x100000  the token does not hold exactly one SignerInfo;
  *   0x200000  the RSA signature does not verify;
  *   0x300000  the signed messageDigest attribute is not the digest of the TSTInfo (*error then holds kind 0x160000).
- * Kinds: 6 result NULL, 5 no token, 0x3400 another digest or signature algorithm, 0x70000, 0x80000 and 0xF0000 no
- * signer certificate, 0x2000000 a malformed or missing attribute, certificate or key. */
+ * Kinds: 6 result NULL, 5 no token, 0x3400 another digest or signature algorithm (RSASSA-PSS among them), 0x70000,
+ * 0x80000 and 0xF0000 no signer certificate, 0x2000000 a malformed or missing attribute, certificate or key, a key
+ * that is not RSA (an EC key, say), or a certificate digest other than SHA-1, SHA-256, SHA-384 and SHA-512. */
 QUORVANE_API int QuorvaneObjectVerifySignature(QuorvaneObject* verifier, QuorvaneVerifyResult* result,
                                                QuorvaneError* error);
 
