@@ -1,4 +1,5 @@
-// The digests beside OpenSSL's: of a large document, and of an input the size of a certificate.
+// The digests beside OpenSSL's: of a large document, and of an input the size of a certificate. Each side makes its
+// context once, outside the timed loop, so that the short input measures the digest and not the set-up.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
@@ -10,10 +11,11 @@ namespace {
 
 constexpr uint32_t kDocument = 64 << 20;
 constexpr uint32_t kCertificate = 1500;
+constexpr uint8_t kFill = 0xA5;
 
 template <typename Hash>
 void measure(benchmark::State& state, uint32_t length, Hash hash) {
-  const std::vector<uint8_t> data(length, 0xA5);
+  const std::vector<uint8_t> data(length, kFill);
   uint8_t digest[kMaxDigestLength];
   for (auto _ : state) {
     hash(data.data(), digest);
@@ -28,11 +30,19 @@ void ours(benchmark::State& state) {
   measure(state, length, [&](const uint8_t* data, uint8_t* digest) { hash(context, data, length, digest); });
 }
 
+// The digest is fetched from the provider once, as EVP_Digest would fetch it again on every call.
 template <const EVP_MD* algorithm(), uint32_t length>
 void openssl(benchmark::State& state) {
-  measure(state, length, [](const uint8_t* data, uint8_t* digest) {
-    EVP_Digest(data, length, digest, nullptr, algorithm(), nullptr);
+  EVP_MD* digestType = EVP_MD_fetch(nullptr, EVP_MD_get0_name(algorithm()), nullptr);
+  EVP_MD_CTX* context = EVP_MD_CTX_new();
+  measure(state, length, [&](const uint8_t* data, uint8_t* digest) {
+    if (!EVP_DigestInit_ex2(context, digestType, nullptr) || !EVP_DigestUpdate(context, data, length) ||
+        !EVP_DigestFinal_ex(context, digest, nullptr)) {
+      state.SkipWithError("no digest");
+    }
   });
+  EVP_MD_CTX_free(context);
+  EVP_MD_free(digestType);
 }
 
 BENCHMARK(ours<Nolix_SHA1_Hash, kDocument>)->Name("Sha1Of64MiB/ours");
