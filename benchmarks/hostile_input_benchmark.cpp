@@ -103,14 +103,14 @@ void manySignedAttributes(benchmark::State& state) {
 }
 
 void manyValuesOfOneAttribute(benchmark::State& state) {
-  const Bytes values = element(0x31, {repeat(hex("05 00"), 150000)});
+  const Bytes values = setOf({repeat(hex("05 00"), 150000)});
   measure(state, build::token({.otherAttributes = sequence({oid({1, 2, 3}), values})}), verify);
 }
 
 void manyExtensions(benchmark::State& state) {
   const Bytes unknown = sequence({oid({1, 2}), hex("04 00")});
-  const Bytes extensions = element(
-      0x30, {build::keyUsage(hex("03 02 06 C0")), build::extKeyUsage(build::timeStamping()), repeat(unknown, 120000)});
+  const Bytes extensions = sequence(
+      {build::keyUsage(hex("03 02 06 C0")), build::extKeyUsage(build::timeStamping()), repeat(unknown, 120000)});
   measure(state, build::token({.signer = build::certificate({.extensions = extensions})}), verify);
 }
 
@@ -121,7 +121,7 @@ void longKey(benchmark::State& state) {
 }
 
 void manyCertificateIdentifiers(benchmark::State& state) {
-  const Bytes input = sequence({element(0x30, {repeat(hex("30 00"), 400000)})});
+  const Bytes input = sequence({sequence({repeat(hex("30 00"), 400000)})});
   measure(state, input, [](const Bytes& der) {
     const VelkorValue value = viewOf<VelkorValue>(der);
     VelkorSigningCertificateObject* handle = nullptr;

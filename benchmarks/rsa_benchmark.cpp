@@ -18,16 +18,23 @@ struct Operands {
   Bytes signature, exponent, modulus;
 };
 
-Operands operands(size_t bits, const Bytes& exponent, uint8_t lastOctet = 0x35) {
+// The first octets keep the modulus at its full length and the signature below it.
+constexpr uint8_t kFirstOfSignature = 0x7B;
+constexpr uint8_t kFirstOfModulus = 0xC1;
+constexpr uint8_t kOddLastOctet = 0x35;
+
+Operands operands(size_t bits, const Bytes& exponent, uint8_t lastOctet = kOddLastOctet) {
   std::mt19937 random(1);
   Operands result{Bytes(bits / 8), exponent, Bytes(bits / 8)};
   std::generate(result.signature.begin(), result.signature.end(), std::ref(random));
   std::generate(result.modulus.begin(), result.modulus.end(), std::ref(random));
-  result.signature.front() = 0x7B;
-  result.modulus.front() = 0xC1;
+  result.signature.front() = kFirstOfSignature;
+  result.modulus.front() = kFirstOfModulus;
   result.modulus.back() = lastOctet;
   return result;
 }
+
+const Bytes kExponent65537 = hex("01 00 01");
 
 void ours(benchmark::State& state, const Operands& given) {
   Nolix_BigNumber s{}, e{}, n{}, out{};
@@ -40,7 +47,8 @@ void ours(benchmark::State& state, const Operands& given) {
   }
 }
 
-// The primitive as a verification runs it: the key goes into a fresh key context, and the octets in and out.
+// The primitive as a verification runs it: the key goes into a fresh key context, and the octets in and out. It is
+// set beside OpenSSL's bare exponentiation, so the conversions count against us.
 void oursOnOctets(benchmark::State& state, const Operands& given) {
   const Nolix_RSAKey key{given.modulus.data(), static_cast<int>(given.modulus.size()), given.exponent.data(),
                          static_cast<int>(given.exponent.size())};
@@ -65,12 +73,12 @@ void openssl(benchmark::State& state, const Operands& given) {
   for (BIGNUM* number : {s, e, n, out}) BN_free(number);
 }
 
-BENCHMARK_CAPTURE(ours, , operands(2048, hex("01 00 01")))->Name("RsaPublic2048/ours");
-BENCHMARK_CAPTURE(oursOnOctets, , operands(2048, hex("01 00 01")))->Name("RsaPublic2048/oursOnOctets");
-BENCHMARK_CAPTURE(openssl, , operands(2048, hex("01 00 01")))->Name("RsaPublic2048/openssl");
-BENCHMARK_CAPTURE(ours, , operands(4096, hex("01 00 01")))->Name("RsaPublic4096/ours");
-BENCHMARK_CAPTURE(oursOnOctets, , operands(4096, hex("01 00 01")))->Name("RsaPublic4096/oursOnOctets");
-BENCHMARK_CAPTURE(openssl, , operands(4096, hex("01 00 01")))->Name("RsaPublic4096/openssl");
+BENCHMARK_CAPTURE(ours, , operands(2048, kExponent65537))->Name("RsaPublic2048/ours");
+BENCHMARK_CAPTURE(oursOnOctets, , operands(2048, kExponent65537))->Name("RsaPublic2048/oursOnOctets");
+BENCHMARK_CAPTURE(openssl, , operands(2048, kExponent65537))->Name("RsaPublic2048/openssl");
+BENCHMARK_CAPTURE(ours, , operands(4096, kExponent65537))->Name("RsaPublic4096/ours");
+BENCHMARK_CAPTURE(oursOnOctets, , operands(4096, kExponent65537))->Name("RsaPublic4096/oursOnOctets");
+BENCHMARK_CAPTURE(openssl, , operands(4096, kExponent65537))->Name("RsaPublic4096/openssl");
 
 // The most work that a stranger's key can ask for.
 BENCHMARK_CAPTURE(ours, , operands(16384, Bytes(8, 0xFF)))->Name("RsaLongestModulus/ours");

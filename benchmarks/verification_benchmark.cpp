@@ -22,13 +22,11 @@ constexpr int kRevocationOff = 0;
 constexpr int kThreads = 8;
 constexpr int kVerificationsOnThreads = 2400;
 
-VelkorValue valueOf(const Bytes& octets) { return viewOf<VelkorValue>(octets); }
-
 using Verify = bool (*)(const Bytes& token, const Bytes& document);
 
 // Create, load, imprint, signature, TSTInfo and Destroy. Revocation is checked only where a CRL is given.
 bool verifyWithCRL(const Bytes& token, const Bytes& document, const Bytes* crl) {
-  const VelkorValue tokenValue = valueOf(token), data = valueOf(document);
+  const VelkorValue tokenValue = viewOf<VelkorValue>(token), data = viewOf<VelkorValue>(document);
   QuorvaneObject* verifier = nullptr;
   QuorvaneError error;
   QuorvaneVerifyResult signature{}, tstInfo{};
@@ -36,7 +34,7 @@ bool verifyWithCRL(const Bytes& token, const Bytes& document, const Bytes* crl) 
   bool done =
       QuorvaneObjectCreate(&verifier, &error) && QuorvaneObjectSetTimeStampTokenPduDER(verifier, &tokenValue, &error);
   if (done && crl) {
-    const VelkorValue crlValue = valueOf(*crl);
+    const VelkorValue crlValue = viewOf<VelkorValue>(*crl);
     done = QuorvaneObjectSetSignerCertificateRevocationListPduDER(verifier, &crlValue, &error);
   } else if (done) {
     done = QuorvaneObjectSetCRLVerify(verifier, kRevocationOff, &error);
@@ -132,6 +130,8 @@ Bytes largeCRL(long entries) {
   return build::crl(revoked, issuer);
 }
 
+// A whole verification with revocation, beside OpenSSL's decoding of the CRL and look-up of the serial alone: what
+// the CRL costs dominates both, and the rest of our verification counts against us.
 void crlOurs(benchmark::State& state) {
   const Bytes token = fixture("token.tst"), document = fixture("document.txt"), crl = largeCRL(state.range(0));
   state.counters["peak_heap"] = static_cast<double>(peakHeap([&] { verifyWithCRL(token, document, &crl); }));
@@ -160,22 +160,20 @@ void crlOpenSSL(benchmark::State& state) {
   X509_free(certificate);
 }
 
-BENCHMARK(crlOurs)->Name("CRLWithEntries/ours")->Arg(125000)->Arg(250000)->Arg(500000)->Unit(benchmark::kMillisecond);
-BENCHMARK(crlOpenSSL)
-    ->Name("CRLWithEntries/openssl")
-    ->Arg(125000)
-    ->Arg(250000)
-    ->Arg(500000)
-    ->Unit(benchmark::kMillisecond);
+const std::vector<std::vector<int64_t>> kCRLEntries = {{125000, 250000, 500000}};
+
+BENCHMARK(crlOurs)->Name("CRLWithEntries/ours")->ArgsProduct(kCRLEntries)->Unit(benchmark::kMillisecond);
+BENCHMARK(crlOpenSSL)->Name("CRLWithEntries/openssl")->ArgsProduct(kCRLEntries)->Unit(benchmark::kMillisecond);
 
 constexpr size_t kLargeDocument = 64 << 20;
+constexpr uint8_t kFill = 0xA5;
 
 // The imprint check of a large document, against the bare digest.
 void imprintOurs(benchmark::State& state) {
-  const Bytes document(kLargeDocument, 0xA5);
+  const Bytes document(kLargeDocument, kFill);
   const Bytes token =
       build::token({.eContent = build::tstInfo({.hashedMessage = build::digestOf(build::Digest::SHA256, document)})});
-  const VelkorValue tokenValue = valueOf(token), data = valueOf(document);
+  const VelkorValue tokenValue = viewOf<VelkorValue>(token), data = viewOf<VelkorValue>(document);
   QuorvaneObject* verifier = nullptr;
   QuorvaneError error;
   if (!QuorvaneObjectCreate(&verifier, &error) ||
@@ -193,7 +191,7 @@ void imprintOurs(benchmark::State& state) {
 }
 
 void imprintOpenSSL(benchmark::State& state) {
-  const Bytes document(kLargeDocument, 0xA5);
+  const Bytes document(kLargeDocument, kFill);
   unsigned char hash[EVP_MAX_MD_SIZE];
   for (auto _ : state) {
     EVP_Digest(document.data(), document.size(), hash, nullptr, EVP_sha256(), nullptr);
@@ -207,7 +205,7 @@ BENCHMARK(imprintOpenSSL)->Name("ImprintCheckOf64MiB/openssl")->Unit(benchmark::
 
 void signedDataOurs(benchmark::State& state) {
   const Bytes token = fixture("token.tst");
-  const VelkorValue input = valueOf(token);
+  const VelkorValue input = viewOf<VelkorValue>(token);
   for (auto _ : state) {
     VelkorSignedDataObject* handle = nullptr;
     VelkorValue* output = nullptr;
