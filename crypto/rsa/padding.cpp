@@ -233,7 +233,7 @@ int Nolix_RSA_OAEPDecode(Nolix_HashObject* hash, Nolix_HashObject* mgfHash, uint
   NOLIX_TRY(Nolix_RSA_MGF1(mgfHash, dbLength, db, hLength, seed));
   NOLIX_TRY(Nolix_RSA_MGF1(mgfHash, hLength, seed, dbLength, db));
 
-  // No early exit: telling a bad first octet from a bad label lets an attacker decrypt (the note in 7.1.2).
+  // No early exit: telling a bad first octet from a bad label lets an attacker decrypt (RFC 8017, 7.1.2, note).
   uint8_t lHash[kMaxDigestLength];
   hash->digest(hash, labelLength, label, lHash, HashMode::Whole);
   int flaws = em[0];
