@@ -31,24 +31,13 @@ constexpr uint8_t kSHA384PrefixNoParams[] = {0x30, 0x3F, 0x30, 0x0B, 0x06, 0x09,
 constexpr uint8_t kSHA512PrefixNoParams[] = {0x30, 0x4F, 0x30, 0x0B, 0x06, 0x09, 0x60, 0x86, 0x48,
                                              0x01, 0x65, 0x03, 0x04, 0x02, 0x03, 0x04, 0x40};
 
+// MD2 and MD5 are accepted only with NULL parameters.
+constexpr std::span<const uint8_t> kNotAccepted{};
+
 constexpr SignatureDigest kDigests[] = {
-    {kDigestCodeMD2,
-     DigestType::MD2,
-     kMD2Prefix,
-     {},
-     kMD2Sizes,
-     100,
-     Nolix_MD2_HashInit,
-     Nolix_MD2_HashUpdate,
-     Nolix_MD2_HashFinal},
-    {kDigestCodeMD5,
-     DigestType::MD5,
-     kMD5Prefix,
-     {},
-     kMD5Sizes,
-     68,
-     Nolix_MD5_HashInit,
-     Nolix_MD5_HashUpdate,
+    {kDigestCodeMD2, DigestType::MD2, kMD2Prefix, kNotAccepted, kMD2Sizes, 100, Nolix_MD2_HashInit,
+     Nolix_MD2_HashUpdate, Nolix_MD2_HashFinal},
+    {kDigestCodeMD5, DigestType::MD5, kMD5Prefix, kNotAccepted, kMD5Sizes, 68, Nolix_MD5_HashInit, Nolix_MD5_HashUpdate,
      Nolix_MD5_HashFinal},
     {kDigestCodeSHA1, DigestType::SHA1, kSHA1Prefix, kSHA1PrefixNoParams, kSHA1Sizes, 68, Nolix_SHA1_HashInit,
      Nolix_SHA1_HashUpdate, Nolix_SHA1_HashFinal},
