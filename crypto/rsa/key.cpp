@@ -24,6 +24,9 @@ constexpr struct {
 } kMillerRabinRounds[] = {{512, 17}, {684, 12}, {768, 11}, {820, 10}, {1024, 8}, {1366, 6}, {1536, 5}, {2048, 4}};
 constexpr uint32_t kFewestRounds = 3;
 
+// A key takes only the first two of the settings that the prime search knows for its Lucas test and its mode.
+constexpr uint32_t kLargestKeySwitch = 1;
+
 uint32_t roundsFor(uint32_t bits) {
   for (const auto& [upToBits, rounds] : kMillerRabinRounds) {
     if ((bits & ~1U) <= upToBits) return rounds;
@@ -101,8 +104,8 @@ int Nolix_RSA_KeySetParameter(Nolix_RSA_KeyContext* context, uint32_t value, uin
   switch (index) {
     case SmallPrimeCount: return set(&context->smallPrimeCount, kSmallPrimeCount);
     case MillerRabinRounds: return set(&context->millerRabinRounds, UINT32_MAX);
-    case LucasTest: return set(&context->lucasTest, 1);
-    case SearchMode: return set(&context->searchMode, 1);
+    case LucasTest: return set(&context->lucasTest, kLargestKeySwitch);
+    case SearchMode: return set(&context->searchMode, kLargestKeySwitch);
     case CandidateLimit: return set(&context->candidateLimit, UINT32_MAX);
     default: return Nolix_RSA_ErrRange;
   }
