@@ -10,7 +10,7 @@ constexpr const char* kComponents[] = {"C00000393FFFFECF", "010001",   "2CB89354
                                        "C000003D",         "66669997", "A0651FCD",         "6BBCC9A1"};
 
 void load(TestKey& key) {
-  for (uint32_t slot = 0; slot < 8; ++slot) key.set(slot, hex(kComponents[slot]));
+  for (uint32_t slot = 0; slot < SlotCount; ++slot) key.set(slot, hex(kComponents[slot]));
 }
 
 uint32_t parameter(const Nolix_RSA_KeyContext* key, uint32_t index) {
@@ -32,7 +32,7 @@ TEST(RSAKey, SizeAndRoundsFollowTheBitCount) {
     }
   }
   for (const auto& [bits, rounds] : {std::pair{513, 17u}, {514, 12}, {1024, 8}, {2049, 4}, {2050, 3}}) {
-    EXPECT_EQ(parameter(TestKey(bits), 1), rounds) << bits;
+    EXPECT_EQ(parameter(TestKey(bits), MillerRabinRounds), rounds) << bits;
   }
 }
 

@@ -49,9 +49,10 @@ struct TestHash : Nolix_HashObject {
 
   static void feed(Nolix_HashObject* object, uint32_t length, const uint8_t* data, uint8_t* out, HashMode mode) {
     Bytes& message = static_cast<TestHash*>(object)->collected;
-    if (mode == HashMode{1} || mode == HashMode{3}) message.clear();
+    if (mode == HashMode::Start || mode == HashMode::Whole) message.clear();
     message.insert(message.end(), data, data + length);
-    if (mode == HashMode{2} || mode == HashMode{3}) std::ranges::copy(digestOf(kDigestFamilies[index], message), out);
+    if (mode == HashMode::Finish || mode == HashMode::Whole)
+      std::ranges::copy(digestOf(kDigestFamilies[index], message), out);
   }
 
   Bytes collected;
