@@ -34,6 +34,19 @@ uint32_t roundsFor(uint32_t bits) {
   return kFewestRounds;
 }
 
+// Hands the field of a KeyParameter, and the largest value that it takes, to `use`.
+template <typename Context, typename Use>
+int withParameter(Context* context, uint32_t index, Use use) {
+  switch (index) {
+    case SmallPrimeCount: return use(&context->smallPrimeCount, kSmallPrimeCount);
+    case MillerRabinRounds: return use(&context->millerRabinRounds, UINT32_MAX);
+    case LucasTest: return use(&context->lucasTest, kLargestKeySwitch);
+    case SearchMode: return use(&context->searchMode, kLargestKeySwitch);
+    case CandidateLimit: return use(&context->candidateLimit, UINT32_MAX);
+    default: return Nolix_RSA_ErrRange;
+  }
+}
+
 }  // namespace
 
 int Nolix_RSA_KeyGetSize(uint32_t bits) {
@@ -96,32 +109,19 @@ int Nolix_RSA_KeyGetComponent(const Nolix_RSA_KeyContext* context, uint8_t* out,
 
 int Nolix_RSA_KeySetParameter(Nolix_RSA_KeyContext* context, uint32_t value, uint32_t index) {
   if (!isKey(context)) return Nolix_RSA_ErrObject;
-  const auto set = [value]<typename Field>(Field* field, uint32_t most) {
+  return withParameter(context, index, [value]<typename Field>(Field* field, uint32_t most) {
     if (value > most) return Nolix_RSA_ErrRange;
     *field = static_cast<Field>(value);
     return Nolix_OK;
-  };
-  switch (index) {
-    case SmallPrimeCount: return set(&context->smallPrimeCount, kSmallPrimeCount);
-    case MillerRabinRounds: return set(&context->millerRabinRounds, UINT32_MAX);
-    case LucasTest: return set(&context->lucasTest, kLargestKeySwitch);
-    case SearchMode: return set(&context->searchMode, kLargestKeySwitch);
-    case CandidateLimit: return set(&context->candidateLimit, UINT32_MAX);
-    default: return Nolix_RSA_ErrRange;
-  }
+  });
 }
 
 int Nolix_RSA_KeyGetParameter(const Nolix_RSA_KeyContext* context, uint32_t* out, uint32_t index) {
   if (!isKey(context)) return Nolix_RSA_ErrObject;
-  switch (index) {
-    case SmallPrimeCount: *out = context->smallPrimeCount; break;
-    case MillerRabinRounds: *out = context->millerRabinRounds; break;
-    case LucasTest: *out = context->lucasTest; break;
-    case SearchMode: *out = context->searchMode; break;
-    case CandidateLimit: *out = context->candidateLimit; break;
-    default: return Nolix_RSA_ErrRange;
-  }
-  return Nolix_OK;
+  return withParameter(context, index, [out](const auto* field, uint32_t /*most*/) {
+    *out = *field;
+    return Nolix_OK;
+  });
 }
 
 int readComponent(const Nolix_RSA_KeyContext* context, KeySlot slot, Nolix_BigNumber* out) {
