@@ -14,19 +14,18 @@ namespace {
 
 constexpr size_t kStack = 256 << 10;
 
-void onSmallStack(const std::function<void()>& work) {
+void onSmallStack(std::function<void()> work) {
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, kStack);
   pthread_t thread;
-  auto* task = const_cast<std::function<void()>*>(&work);
   pthread_create(
       &thread, &attributes,
       [](void* argument) -> void* {
         (*static_cast<std::function<void()>*>(argument))();
         return nullptr;
       },
-      task);
+      &work);
   pthread_join(thread, nullptr);
   pthread_attr_destroy(&attributes);
 }
