@@ -64,14 +64,14 @@ TEST(RSAKey, ParametersDisturbNeitherEachOtherNorTheModulus) {
   load(key);
   const uint32_t initial[] = {1024, 17, 0, 0, 320};
   const uint32_t most[] = {8192, 0xFFFFFFFF, 1, 1, 0xFFFFFFFF};
-  for (uint32_t index = 0; index < 5; ++index) {
+  for (uint32_t index = 0; index < std::size(initial); ++index) {
     EXPECT_EQ(parameter(key, index), initial[index]) << index;
     EXPECT_EQ(Nolix_RSA_KeySetParameter(key, most[index], index), 0) << index;
   }
   for (const auto& [index, value] : {std::pair{0, 8193}, {2, 2}, {3, 2}, {5, 0}}) {
     EXPECT_EQ(Nolix_RSA_KeySetParameter(key, value, index), -2) << index;
   }
-  for (uint32_t index = 0; index < 5; ++index) EXPECT_EQ(parameter(key, index), most[index]) << index;
+  for (uint32_t index = 0; index < std::size(initial); ++index) EXPECT_EQ(parameter(key, index), most[index]) << index;
   uint32_t untouched = 7;
   EXPECT_EQ(Nolix_RSA_KeyGetParameter(key, &untouched, 5), -2);
   EXPECT_EQ(untouched, 7U);

@@ -6,6 +6,13 @@
 
 namespace {
 
+// The kinds of prandel.h.
+constexpr int kWrongState = 5;  // no TSTInfo yet, or one already
+constexpr int kBadArgument = 7;
+constexpr int kNoInput = 8;
+constexpr int kNoTSTInfo = 0x2000000;
+
+// The details of kNoTSTInfo.
 constexpr uint32_t kNoSequence = 0x82100001;
 constexpr uint32_t kMalformed = 0x82100002;
 constexpr uint32_t kLeftOver = 0x83100001;
@@ -60,7 +67,7 @@ class Object {
 uint32_t refusalOf(const Bytes& der) {
   const Outcome outcome = Object().load(der);
   if (outcome == kQuietSuccess) return 0;
-  EXPECT_EQ(kindOf(outcome), 0x2000000);
+  EXPECT_EQ(kindOf(outcome), kNoTSTInfo);
   return outcome.detail;
 }
 
@@ -190,11 +197,11 @@ TEST(TSTInfo, GenTimeIsARealMomentInOneForm) {
 TEST(TSTInfo, LoadsOnceAndOnlyWhole) {
   const Object object;
   int version = 99;
-  EXPECT_EQ(kindOf(object.load(encode({.rest = hex("A2 00")}))), 0x2000000);
-  EXPECT_EQ(kindOf(attempt(PrandelTSTInfoMsgObjectGetVersion, object, &version)), 5);
+  EXPECT_EQ(kindOf(object.load(encode({.rest = hex("A2 00")}))), kNoTSTInfo);
+  EXPECT_EQ(kindOf(attempt(PrandelTSTInfoMsgObjectGetVersion, object, &version)), kWrongState);
   EXPECT_EQ(version, 99);
   EXPECT_EQ(object.load(encode({.version = hex("02 01 02")})), kQuietSuccess);
-  EXPECT_EQ(kindOf(object.load(encode({}))), 5);
+  EXPECT_EQ(kindOf(object.load(encode({}))), kWrongState);
   EXPECT_EQ(attempt(PrandelTSTInfoMsgObjectGetVersion, object, &version), kQuietSuccess);
   EXPECT_EQ(version, 2);
 }
@@ -203,9 +210,9 @@ TEST(TSTInfo, RefusesMissingArguments) {
   const Object object;
   uint8_t octet = 0x30;
   for (const VelkorValue& input : {VelkorValue{0, &octet}, VelkorValue{-1, &octet}, VelkorValue{1, nullptr}}) {
-    EXPECT_EQ(kindOf(attempt(PrandelTSTInfoMsgObjectSetPduDER, object, &input)), 8);
+    EXPECT_EQ(kindOf(attempt(PrandelTSTInfoMsgObjectSetPduDER, object, &input)), kNoInput);
   }
-  EXPECT_EQ(kindOf(attempt(PrandelTSTInfoMsgObjectSetPduDER, object, nullptr)), 8);
+  EXPECT_EQ(kindOf(attempt(PrandelTSTInfoMsgObjectSetPduDER, object, nullptr)), kNoInput);
 
   PrandelHandle imprint = 0;
   ASSERT_EQ(object.load(encode({})), kQuietSuccess);
@@ -225,7 +232,7 @@ TEST(TSTInfo, RefusesMissingArguments) {
       attempt(PrandelMessageImprintMsgObjectGetHashedMessage, 0, &hash),
       attempt(PrandelMessageImprintMsgObjectGetHashedMessage, imprint, nullptr),
   };
-  for (const Outcome& outcome : outcomes) EXPECT_EQ(kindOf(outcome), 7) << &outcome - outcomes;
+  for (const Outcome& outcome : outcomes) EXPECT_EQ(kindOf(outcome), kBadArgument) << &outcome - outcomes;
 }
 
 }  // namespace
