@@ -20,10 +20,11 @@ int addSigned(const Nolix_BigNumber* x, bool xNegative, const Nolix_BigNumber* y
   return settleSign(out, yIsLarger ? yNegative : xNegative);
 }
 
+// The result has as many words as the operand with more of them, or for AND as the one with fewer.
 template <auto kKernel>
 int bitwise(const Nolix_BigNumber* x, const Nolix_BigNumber* y, Nolix_BigNumber* out) {
   if (x->magnitude.top > y->magnitude.top) std::swap(x, y);
-  NOLIX_TRY(grow(out, y->magnitude.top));
+  NOLIX_TRY(grow(out, (kKernel == Nolix_BN_MagAnd ? x : y)->magnitude.top));
   kKernel(&x->magnitude, &y->magnitude, &out->magnitude);
   return settleSign(out, false);
 }
