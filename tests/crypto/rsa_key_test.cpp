@@ -44,7 +44,8 @@ TEST(RSAKey, HoldsComponentsRightAlignedInCallerMemoryAndZeroesIt) {
   EXPECT_EQ(Nolix_RSA_KeySetComponent(key, 3, ones.data(), 7), 0);
   EXPECT_EQ(Nolix_RSA_KeySetComponent(key, 9, ones.data(), 0), -2);
   EXPECT_EQ(Nolix_RSA_KeySetComponent(key, 1, ones.data(), 8), -2);
-  EXPECT_EQ(firstOf(memory, 8), hex("00 01 04 02  40 00 00 00"));
+  // The magic, the bits, then the search parameters: 1024, 17, the two switches in one word, and 5 * 64.
+  EXPECT_EQ(firstOf(memory, 24), hex("00 01 04 02  40 00 00 00  00 04 00 00  11 00 00 00  00 00 00 00  40 01 00 00"));
   EXPECT_EQ(Bytes(memory.begin() + 24, memory.end()), join({Bytes(61, 0), hex("FF FF FF")}));
 
   Bytes out(8);
@@ -123,13 +124,17 @@ TEST(RSAPrimitives, InvertEachOtherWithEitherFormOfThePrivateKey) {
 }
 
 TEST(RSAPrimitives, RefuseUnusableInputsAndKeys) {
-  TestKey key(64);
+  TestKey key(64), plain(64);
   load(key);
+  load(plain);
+  plain.set(SlotDQ, {});
   for (const auto operation : {Nolix_RSA_PublicOperation, Nolix_RSA_PrivateOperation}) {
     EXPECT_EQ(answer(operation, key, hex("00")), -2);
     EXPECT_EQ(answer(operation, key, key.get(SlotN)), -2);
     EXPECT_EQ(answer(operation, key, {}), -105);
   }
+  EXPECT_EQ(answer(Nolix_RSA_PrivateOperation, plain, hex("00")), -2);
+  EXPECT_EQ(answer(Nolix_RSA_PrivateOperation, plain, plain.get(SlotN)), -2);
   key.set(SlotQInv, key.get(SlotP));
   EXPECT_EQ(answer(Nolix_RSA_PrivateOperation, key, hex("02")), -103);
   TestKey withoutModulus(64);
