@@ -82,6 +82,24 @@ TEST(RSAVerify, AcceptsADigestInfoWithoutParametersForSHAOnly) {
   }
 }
 
+TEST(RSAVerify, RefusesAChangeInAnyOctetOfTheBlock) {
+  const DigestFamily& family = digestFamily("sha256");
+  const Bytes message = pattern(300);
+  const Bytes algorithm = oid({2, 16, 840, 1, 101, 3, 4, 2, 1});
+  const Bytes digest = element(0x04, {digestOf(family, message)});
+  for (const Bytes& digestInfo :
+       {sequence({sequence({algorithm, hex("05 00")}), digest}), sequence({sequence({algorithm}), digest})}) {
+    const size_t k = digestInfo.size() + 20;
+    const Bytes signature = encoded(digestInfo, k);
+    ASSERT_EQ(verify(family, identityKey(k), message, signature), 0);
+    for (size_t i = 0; i < k; ++i) {
+      Bytes changed = signature;
+      changed[i] ^= 0x01;
+      EXPECT_EQ(verify(family, identityKey(k), message, changed), 192) << i;
+    }
+  }
+}
+
 TEST(RSAVerify, TellsABadSignatureFromABadKey) {
   const auto ones = [](size_t length) { return Bytes(length, 0xFF); };
   const auto oneBitOver = [](size_t length) { return Bytes(length + 1, 0x01); };
@@ -152,11 +170,14 @@ TEST(RSAVerify, ReportsTheSameSizesOnEveryPlatform) {
   }
 }
 
-TEST(RSAVerify, RefusesAnUnknownDigestCodeAtEveryStep) {
+TEST(RSAVerify, RefusesASignatureOfAnotherLengthFirstAndThenAnUnknownDigestCode) {
   const int code = 7;
   const Key key = identityKey(64);
   const Nolix_RSAKey record = recordOf(key);
   Bytes work(4), signature(64, 1);
+  // Neither the code nor the work area is looked at.
+  EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFY(nullptr, &code, &record, nullptr, 0, signature.data(), 63), 192);
+  EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFYFinal(nullptr, &record, nullptr, 0, signature.data(), 65), 192);
   EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFY(work.data(), &code, &record, nullptr, 0, signature.data(), 64), 7);
   EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFYInit(work.data(), &code), 7);
   EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFYUpdate(work.data(), nullptr, 0), 7);
