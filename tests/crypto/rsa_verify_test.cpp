@@ -27,8 +27,14 @@ int verify(const DigestFamily& family, const Key& key, const Bytes& message, con
   int size = 0;
   EXPECT_EQ(Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFYGetHandleSizeSingle(&family.code, 8 * record.modulusLength, &size), 0);
   Bytes work(kSkew + size, 0xEE);
-  return Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFY(&work[kSkew], &family.code, &record, message.data(), message.size(),
-                                            signature.data(), signature.size());
+  const int result = Nolix_RSA_RSASSA_PKCS1_v1_5_VERIFY(&work[kSkew], &family.code, &record, message.data(),
+                                                        message.size(), signature.data(), signature.size());
+  // The key context comes last, and a modulus without a leading zero octet fills it.
+  const size_t keySize = 8 * key.modulus.size() + 24;
+  if (result == 0 && key.modulus[0] != 0) {
+    EXPECT_EQ(Bytes(work.end() - keySize, work.end()), Bytes(keySize, 0)) << "the key is left in the work area";
+  }
+  return result;
 }
 
 int verifyInParts(const DigestFamily& family, const Key& key, const Bytes& message, const Bytes& signature) {
