@@ -213,9 +213,11 @@ TEST(BigNumberConversion, ReadingTextSkipsWhatIsNoDigit) {
     EXPECT_EQ(resultOf(read, text, radix), value) << text;
   }
   char digits[] = "-12";
-  for (const uint32_t length : {0, 1, 3}) {
-    const Nolix_BN_Text unterminated{10, digits, length};
-    EXPECT_EQ(resultOf(Nolix_BN_FromRadixText, &unterminated), "status -5");
+  Big x("5");
+  for (const Nolix_BN_Text malformed :
+       {Nolix_BN_Text{10, digits, 0}, {10, digits, 1}, {10, digits, 3}, {1, digits, 4}}) {
+    EXPECT_EQ(Nolix_BN_FromRadixText(&malformed, x), -5) << malformed.length;
+    EXPECT_EQ(x.text(), "5");
   }
 }
 
@@ -258,14 +260,17 @@ TEST(BigNumberConversion, OctetsLoseTheirLeadingZeros) {
     Nolix_BN_Octets target{99, output.data(), 9, outputSize - 1};
     EXPECT_EQ(Nolix_BN_ToOctets(Big(value), &target), -4);
     EXPECT_EQ(target.length, 99u);
+    EXPECT_EQ(target.sign, 9);
     ++target.capacity;
     EXPECT_EQ(Nolix_BN_ToOctets(Big(value), &target), 0);
     EXPECT_EQ(bytesOf(target), hex(written));
     EXPECT_EQ(target.sign, value[0] == '-');
   }
   uint8_t data[2] = {1, 2};
+  Big x("5");
   for (const Nolix_BN_Octets malformed : {Nolix_BN_Octets{0, data, 0, 2}, {2, data, 0, 1}, {2, data, 2, 2}}) {
-    EXPECT_EQ(resultOf(Nolix_BN_FromOctets, &malformed), "status -5");
+    EXPECT_EQ(Nolix_BN_FromOctets(&malformed, x), -5);
+    EXPECT_EQ(x.text(), "5");
   }
 }
 
