@@ -1,35 +1,17 @@
 // A signature that is put together through the exports, with the `openssl` command as its signer and its judge.
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "tests/support/files.h"
 #include "tests/velkor/cms_handles.h"
+#include "tests/velkor/openssl_folder.h"
 
 namespace {
 
 using namespace cms;
 
-class OpenSslSignature : public testing::Test {
+class OpenSslSignature : public OpenSslFolder {
  protected:
-  void SetUp() override { ASSERT_NE(mkdtemp(folder_.data()), nullptr); }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  bool openssl(const std::string& arguments) const {
-    return std::system(("cd '" + folder_ + "' && openssl " + arguments + " >log 2>&1").c_str()) == 0;
-  }
-  Bytes read(const std::string& name) const { return readFile(folder_ + "/" + name); }
-  void write(const std::string& name, const Bytes& bytes) const {
-    std::ofstream(folder_ + "/" + name, std::ios::binary) << std::string(bytes.begin(), bytes.end());
-  }
-
   bool accepts(VelkorSignedDataObject* message) const {
     write("message", bytesOf(get(VelkorSignedDataObjectGetEncodedData, message)));
     return openssl("cms -verify -binary -inform DER -in message -CAfile cert.pem -out verified");
   }
-
- private:
-  std::string folder_ = testing::TempDir() + "velkor-XXXXXX";
 };
 
 TEST_F(OpenSslSignature, IsAcceptedUntilTheContentChanges) {
