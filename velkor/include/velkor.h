@@ -69,7 +69,7 @@ typedef struct VELKOR_RECORD VelkorValueList {
   struct VelkorValueList* next;
 } VelkorValueList;
 
-/* The arcs as numbers, not as encoded octets. */
+/* The arcs as numbers, not as encoded octets. An element with an arc above 4294967295 in it does not load. */
 typedef struct VELKOR_RECORD VelkorObjectIdentifier {
   int count;
   uint32_t* arcs;
