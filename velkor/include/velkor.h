@@ -130,7 +130,8 @@ VELKOR_API int VelkorSignedDataObjectCreate(VelkorSignedDataObject** out, int* e
 VELKOR_API int VelkorSignedDataObjectDestroy(VelkorSignedDataObject* handle, int* error);
 
 /* Loads a ContentInfo in BER or DER, which may be octets that this handle handed out. Refused are octets behind it,
- * a version outside 0 to 4 (so version 5), and the "other" certificate and revocation formats.
+ * a version outside 0 to 4 (so version 5), content that is not an OCTET STRING (as PKCS #7 allowed), and the "other"
+ * certificate and revocation formats.
  * 0x210002: 00 handle NULL, 01 contentInfo NULL, 03 no ContentInfo, 05 its type is not id-signedData, 03 no
  * SignedData; 03 also for no memory. */
 VELKOR_API int VelkorSignedDataObjectSetEncodedData(VelkorSignedDataObject* handle, const VelkorValue* contentInfo,
