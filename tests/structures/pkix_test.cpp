@@ -80,6 +80,31 @@ TEST(Pkix, FixedStructuresAreWrittenAsTheyWereRead) {
   EXPECT_EQ((rewritten<Nolix_Validity, Nolix_PKIX_ValidityPlan>(
                 validity, Nolix_PKIX_DecodeValidityBER, Nolix_PKIX_SizeValidityBER, Nolix_PKIX_EncodeValidityBER)),
             validity);
+  withDecoded<Nolix_Validity>(validity, Nolix_PKIX_DecodeValidityDER, [](Nolix_Pool*, const Nolix_Validity* value) {
+    EXPECT_EQ(static_cast<int>(value->notBefore.choice), 2);
+    EXPECT_EQ(static_cast<int>(value->notAfter.choice), 1);
+    return 0;
+  });
+}
+
+TEST(Pkix, ParametersAreWrittenOnlyWhenMarkedPresentWithOne) {
+  Arcs arcs = {1, 2, 840, 113549, 1, 1, 11};
+  const Bytes algorithm = oid({1, 2, 840, 113549, 1, 1, 11});
+  const Bytes parameters = hex("05 00");
+  for (const uint8_t present : {0, 1, 2}) {
+    const Nolix_AlgorithmIdentifier value{
+        {static_cast<int>(arcs.size()), arcs.data()}, present, cursorOver(parameters)};
+    Nolix_PKIX_AlgorithmIdentifierPlan plan{};
+    int total = 0;
+    ASSERT_EQ(Nolix_PKIX_SizeAlgorithmIdentifierDER(&value, &total, &plan), Nolix_OK);
+    const Bytes expected = present == 1 ? sequence({algorithm, parameters}) : sequence({algorithm});
+    EXPECT_EQ(written(total,
+                      [&](Nolix_ByteString* cursor) {
+                        return Nolix_PKIX_EncodeAlgorithmIdentifierDER(&value, &plan, cursor);
+                      }),
+              expected)
+        << int{present};
+  }
 }
 
 TEST(Pkix, DirectoryStringNumbersItsFiveAlternatives) {
@@ -251,7 +276,9 @@ TEST(Pkix, DecodersTellAbsentFromMissingFromLeftOver) {
   EXPECT_EQ(statusOf(Nolix_PKIX_DecodeRelativeDistinguishedNameDER, "31 00"), Nolix_ErrEmptySet);
   EXPECT_EQ(statusOf(Nolix_PKIX_DecodeRelativeDistinguishedNameDER, "31 09 30 05 06 01 2A 05 00 05 00"),
             Nolix_ErrLeftOver);
+  EXPECT_EQ(statusOf(Nolix_PKIX_DecodeRelativeDistinguishedNameDER, "31 02 05 00"), Nolix_ErrEmptySet);
   EXPECT_EQ(statusOf(Nolix_PKIX_DecodeDirectoryStringDER, "16 01 41"), Nolix_ErrAbsent);
+  EXPECT_EQ(statusOf(Nolix_PKIX_DecodeDirectoryStringDER, "14 02 41"), Nolix_ErrMalformed);
 
   // Once the outer header is read, the cursor stands behind the structure, whatever its components hold.
   const TestPool pool;
@@ -260,6 +287,17 @@ TEST(Pkix, DecodersTellAbsentFromMissingFromLeftOver) {
   Nolix_Attribute attribute;
   EXPECT_EQ(Nolix_PKIX_DecodeAttributeBER(pool, &rest, &attribute), Nolix_ErrMissing);
   EXPECT_EQ(rest.length, 4);
+
+  // Only the DER form of the [n] IMPLICIT SEQUENCE OF ANY empties the list when the element is not there.
+  const Bytes other = hex("A2 00");
+  for (const auto& [decode, emptied] : {std::pair{Nolix_PKIX_DecodeImplicitSequenceOfAnyDER, true},
+                                        std::pair{Nolix_PKIX_DecodeImplicitSequenceOfAnyBER, false}}) {
+    Nolix_ByteStringList kept{};
+    Nolix_ByteStringList* head = &kept;
+    rest = cursorOver(other);
+    EXPECT_EQ(decode(pool, 1, &rest, &head), Nolix_ErrAbsent);
+    EXPECT_EQ(head, emptied ? nullptr : &kept);
+  }
 }
 
 }  // namespace
