@@ -126,6 +126,17 @@ TEST(SignedData, ACopyWithOtherSignersOutlivesItsSource) {
     VelkorValueList second = viewOf<VelkorValueList>(other);
     const VelkorValueList first{2, second.data, &second};
     EXPECT_EQ(call(VelkorSignedDataObjectExtSetSignerInfos, source, &first, &made), 0x21000900);
+    // Neither the version nor the encapContentInfo has a value to fall back on.
+    const Oid data{1, 2, 840, 113549, 1, 7, 1};
+    const VelkorEncapContentInfo info{data.record.count, data.record.arcs};
+    for (const bool versionSet : {true, false}) {
+      const SignedData half;
+      ASSERT_EQ(versionSet ? call(VelkorSignedDataObjectSetVersion, half, 1)
+                           : call(VelkorSignedDataObjectSetEncapContentInfo, half, &info),
+                kDone);
+      EXPECT_EQ(call(VelkorSignedDataObjectExtSetSignerInfos, half, &first, &made), 0x21000900) << versionSet;
+      EXPECT_EQ(ask(VelkorSignedDataObjectGetEncodedData, half), 0x21000302) << versionSet;
+    }
     ASSERT_EQ(call(VelkorSignedDataObjectSetEncodedData, source, Value(message(encapsulated("")))), kDone);
     EXPECT_EQ(call(VelkorSignedDataObjectExtSetSignerInfos, nullptr, nullptr, &made), 0x21000900);
     EXPECT_EQ(call(VelkorSignedDataObjectExtSetSignerInfos, source, nullptr, nullptr), 0x21000901);
