@@ -85,11 +85,15 @@ Nolix_Result Nolix_ASN1_CheckElementList(const Nolix_ASN1_ElementList* list) {
   return validIf(whole);
 }
 
-Nolix_Result Nolix_ASN1_WriteSetOfSorted(Nolix_ASN1_ElementList* list, const Nolix_ASN1_LengthPlan*,
+// The cursor moves by the planned contents, which the header has announced.
+Nolix_Result Nolix_ASN1_WriteSetOfSorted(Nolix_ASN1_ElementList* list, const Nolix_ASN1_LengthPlan* plan,
                                          Nolix_ByteString* cursor) {
+  if (list->count == 0) return Nolix_OK;
+  Nolix_ByteString out = *cursor;
   for (const Entry* entry = sorted(list); entry; entry = entry->right) {
-    putOctets(entry->element.data, entry->element.length, cursor);
+    putOctets(entry->element.data, entry->element.length, &out);
   }
+  advance(cursor, plan->contentLength);
   return Nolix_OK;
 }
 

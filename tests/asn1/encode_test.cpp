@@ -343,15 +343,33 @@ TEST_F(SetOf, SortsALongSetInStepWithItsLength) {
 }
 
 TEST_F(SetOf, RefusesAnEntryThatIsNoElementBeforeWritingAnything) {
-  const std::vector<Bytes> elements{hex("05 00"), hex("05")};
+  const std::vector<Bytes> elements{hex("05 00")};
+  const Bytes oneOctet = hex("05");
+  for (const Nolix_ByteString entry : {cursorOver(oneOctet), Nolix_ByteString{2, nullptr}}) {
+    collect(elements);
+    ASSERT_EQ(Nolix_ASN1_ElementListAdd(pool_, &entry, list_), Nolix_OK);
+    Bytes buffer(plan_.total);
+    Nolix_ByteString cursor = cursorOver(buffer);
+    EXPECT_EQ(Nolix_ASN1_EncodeSetOfDER(list_, &plan_, &cursor), Nolix_ErrInvalid);
+    EXPECT_EQ(Nolix_ASN1_EncodeSetOfBER(list_, &plan_, &cursor), Nolix_ErrInvalid);
+    EXPECT_EQ(bytesOf(cursor), Bytes(plan_.total));
+    --cursor.length;
+    EXPECT_EQ(Nolix_ASN1_EncodeSetOfDER(list_, &plan_, &cursor), Nolix_ErrNoRoom);
+    EXPECT_EQ(Nolix_ASN1_EncodeSetOfBER(list_, &plan_, &cursor), Nolix_ErrNoRoom);
+  }
+}
+
+// The header announces the planned contents, so the sorted ones take that room whatever the entries add up to.
+TEST_F(SetOf, SortedContentsTakeThePlannedRoom) {
+  const std::vector<Bytes> elements{hex("04 01 02"), hex("02 01 05")};
   collect(elements);
-  Bytes buffer(plan_.total);
+  Nolix_ASN1_LengthPlan plan = plan_;
+  plan.contentLength = 8;
+  Bytes buffer(plan.contentLength);
   Nolix_ByteString cursor = cursorOver(buffer);
-  EXPECT_EQ(Nolix_ASN1_EncodeSetOfDER(list_, &plan_, &cursor), Nolix_ErrInvalid);
-  EXPECT_EQ(Nolix_ASN1_EncodeSetOfBER(list_, &plan_, &cursor), Nolix_ErrInvalid);
-  EXPECT_EQ(bytesOf(cursor), Bytes(plan_.total));
-  --cursor.length;
-  EXPECT_EQ(Nolix_ASN1_EncodeSetOfBER(list_, &plan_, &cursor), Nolix_ErrNoRoom);
+  EXPECT_EQ(Nolix_ASN1_WriteSetOfSorted(list_, &plan, &cursor), Nolix_OK);
+  EXPECT_EQ(cursor.length, 0);
+  EXPECT_EQ(buffer, hex("02 01 05 04 01 02 00 00"));
 }
 
 }  // namespace
