@@ -20,6 +20,8 @@ TEST(Checks, UtcTimeHasFourLayouts) {
       {"", "0102291200Z", "2404311200Z", "2413011200Z", "2400011200Z", "2401001200Z", "2401012400Z", "2401011260Z",
        "240101120060Z", "2401011200+2400", "2401011200+0060", "240101120000", "24010112000Z", "2401011200ZZ",
        "2401011200X", "2401011200*0900", "2401011200+09", "240101120000+09000", "24O1011200Z"});
+  expectVerdicts(Nolix_ASN1_CheckUTCTime, {"0402291200Z", "2401311200Z"},
+                 {"0402301200Z", "2401321200Z", "2401011200+0:00"});
 }
 
 TEST(Checks, GeneralizedTimeIsEncodedInZuluOnly) {
@@ -33,12 +35,13 @@ TEST(Checks, GeneralizedTimeIsEncodedInZuluOnly) {
 
 TEST(Checks, EveryFormOfGeneralizedTimeHasItsOwnCheck) {
   const auto in = [](Mode mode, auto check) { return [=](const Nolix_ByteString* text) { return check(mode, text); }; };
-  expectVerdicts(Nolix_ASN1_CheckGeneralizedTimeLocalMinutes, {"202301011200"}, {"20230101120", "202301011260"});
+  expectVerdicts(Nolix_ASN1_CheckGeneralizedTimeLocalMinutes, {"202301011200", "202301011200??"},
+                 {"20230101120", "202301011260"});
   expectVerdicts(in(Mode::DER, Nolix_ASN1_CheckGeneralizedTimeLocalSeconds), {"20230101120030", "20230101120000.05"},
                  {"2023010112000", "20230101120000.50"});
   expectVerdicts(in(Mode::BER, Nolix_ASN1_CheckGeneralizedTimeZuluSeconds), {"20230101120000,50Z"},
                  {"20230101120000", "20230101120000:5Z"});
-  expectVerdicts(Nolix_ASN1_CheckGeneralizedTimeOffsetMinutes, {"202301011200-0930"},
+  expectVerdicts(Nolix_ASN1_CheckGeneralizedTimeOffsetMinutes, {"202301011200-0930", "202301011200-0930??"},
                  {"202301011200+09", "202301011200"});
   expectVerdicts(in(Mode::DER, Nolix_ASN1_CheckGeneralizedTimeOffsetSeconds),
                  {"20230101120030+0900", "20230101120030.1-0900"},

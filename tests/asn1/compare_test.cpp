@@ -40,6 +40,7 @@ TEST(Comparison, OnlyTheBitsOfAStringCount) {
       {"empty, one without data", {0, nullptr}, {0, b}, Nolix_OK},
       {"last bit differs", {14, a}, {14, b}, Nolix_ErrDifferent},
       {"a whole octet differs", {16, a}, {16, c}, Nolix_ErrDifferent},
+      {"the low bits of a whole last octet differ", {16, a}, {16, b}, Nolix_ErrDifferent},
       {"lengths differ", {12, a}, {13, a}, Nolix_ErrDifferent},
       {"second without data", {1, a}, {1, nullptr}, Nolix_ErrDifferent},
       {"first without data", {1, nullptr}, {1, a}, Nolix_ErrDifferent},
