@@ -47,6 +47,9 @@ TEST(Findings, TimeStampingIsTheOnlyPurposeAndCritical) {
       {"two purposes", build::extKeyUsage(join({build::timeStamping(), codeSigning()})), "-1 0x3000"},
       {"two other purposes", build::extKeyUsage(repeat(codeSigning(), 2), Critical::Omitted), "-1 0x3000"},
       {"in a second extension", join({build::extKeyUsage(codeSigning()), goodPurpose()}), kPassed},
+      {"the first with it decides", join({build::extKeyUsage(build::timeStamping(), Critical::Omitted), goodPurpose()}),
+       "-1 0x2000"},
+      {"nothing behind it is read", join({goodPurpose(), build::extKeyUsage(repeat(codeSigning(), 2))}), kPassed},
   };
   for (const auto& [why, extensions, verdict] : cases) {
     EXPECT_EQ(verdictWith({goodKeyUsage(), extensions}), verdict) << why;

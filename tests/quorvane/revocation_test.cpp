@@ -84,10 +84,13 @@ TEST(Revocation, TheFirstEntryWithExactlyTheSerialNumberCounts) {
 
 TEST(Revocation, OnlyACrlOfTheIssuerCounts) {
   const Bytes unreadable = hex("30 00");
+  // The certificate's issuer is "Root" as a UTF8String.
+  const Bytes printableIssuer = sequence({setOf({sequence({oid({2, 5, 4, 3}), element(0x13, {ascii("Root")})})})});
   const std::tuple<const char*, Bytes, Bytes, const char*> cases[] = {
       {"none", {}, {}, kNoCrl},
       {"the token's is foreign", foreignCrl(), {}, kNoCrl},
       {"the caller's is foreign", {}, foreignCrl(), kNoCrl},
+      {"the caller's spells the issuer in another string type", {}, build::crl({}, printableIssuer), kNoCrl},
       {"the token's is unreadable and the caller's foreign", unreadable, foreignCrl(), kNoCrl},
       {"the token's alone", build::crl(), {}, kPassed},
       {"the token's beside a foreign one", build::crl(), foreignCrl(), kPassed},
