@@ -146,7 +146,7 @@ Nolix_Result skipExtension(Nolix_ByteString* input) {
   return expectEnd(fields);
 }
 
-// [1] IMPLICIT SEQUENCE OF Extension
+// [1] IMPLICIT SEQUENCE SIZE (1..MAX) OF Extension. An empty one means what none would, so it passes.
 Nolix_Result skipExtensions(Nolix_ByteString* input) {
   Nolix_ByteString extensions;
   NOLIX_TRY(viewContents(implicitTag(kExtensionsTag, tag::Sequence), input, &extensions));

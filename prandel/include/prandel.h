@@ -61,9 +61,9 @@ PRANDEL_API int PrandelTSTInfoMsgObjectCreate(PrandelHandle* out, QuorvaneError*
 PRANDEL_API int PrandelTSTInfoMsgObjectDestroy(PrandelHandle tstInfo, QuorvaneError* error);
 
 /* Loads exactly one DER TSTInfo, once for each object. Every component is examined, also those that no function hands
- * out. Some departures from DER that authorities make, and that change no meaning, pass: a DEFAULT value written out, a
- * fraction of a second that ends in 0, a serial number or nonce with redundant leading octets, and an accuracy of 0.
- * Kinds 7, 8, 5, then 0x2000000 or 1. */
+ * out. Some departures that authorities make, and that change no meaning, pass: a DEFAULT value written out, a fraction
+ * of a second that ends in 0, a serial number or nonce with redundant leading octets, an accuracy of 0 and an empty
+ * list of extensions. Kinds 7, 8, 5, then 0x2000000 or 1. */
 PRANDEL_API int PrandelTSTInfoMsgObjectSetPduDER(PrandelHandle tstInfo, const VelkorValue* der, QuorvaneError* error);
 
 /* Hands out the version, whatever it is. One that does not fit an int comes as INT_MAX or INT_MIN. Kinds 7, 5. */
