@@ -40,6 +40,14 @@ TEST(Imprint, AHashOfAnotherLengthIsAMismatch) {
   }
 }
 
+TEST(Imprint, TheAlgorithmIsItsIdentifierAlone) {
+  const Bytes sha256 = oid({2, 16, 840, 1, 101, 3, 4, 2, 1});
+  const Bytes hash = build::digestOf(Digest::SHA256, build::document());
+  for (const Bytes& algorithm : {sequence({sha256}), sequence({sha256, hex("02 01 05")})}) {
+    EXPECT_EQ(checkImprint(algorithm, hash).verdict(), "0") << algorithm;
+  }
+}
+
 TEST(Imprint, AnUnknownAlgorithmFailsTheCall) {
   const Check check = checkImprint(sha224(), repeat(hex("00"), 28));
   EXPECT_EQ(check.verdict(), "error 0x3400");
