@@ -55,7 +55,7 @@ TEST(GeneralName, SurvivesAFailedLoadAndLoadsFromItsOwnValue) {
 
 TEST(GeneralName, ChecksAValueOnlyWhenEncoding) {
   const GeneralName handle;
-  for (const auto& [type, value] : {std::pair{4, ""}, {4, "30 00 00"}, {5, ""}, {5, "04 00"}}) {
+  for (const auto& [type, value] : {std::pair{4, ""}, {4, "30 00 00"}, {4, "30 80 00 00"}, {5, ""}, {5, "04 00"}}) {
     ASSERT_EQ(call(VelkorGeneralNameObjectSetGeneralName, handle, type, Value(hex(value))), kDone);
     EXPECT_EQ(ask(VelkorGeneralNameObjectGetEncodedData, handle), 0x21060302) << value;
   }
