@@ -96,6 +96,7 @@ TEST(Name, RefusesToPrintWhatATextCannotShow) {
       {sequence({setOf({x520(3, hex("13 03 61 00 62"))})}), 0x210F0D01},
       {sequence({setOf({x520(3, hex("1E 02 00 61"))})}), 0x210F0D01},
       {sequence({setOf({x520(13, hex("05 00"))})}), 0x210F0D01},
+      {sequence({setOf({x520(3, hex("33 03 04 01 61"))})}), 0x21070203},
       {sequence({countryInUTF8, givenName}), 0x210F0D01},
       {sequence({givenName, countryInUTF8}), 0x21070203},
   };
