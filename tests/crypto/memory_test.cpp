@@ -7,6 +7,7 @@
 
 #include "crypto/bignum/conversion.h"
 #include "crypto/bignum/modular.h"
+#include "crypto/bignum/prime.h"
 #include "crypto/rsa/key_generation.h"
 #include "crypto/rsa/verify.h"
 #include "tests/crypto/big.h"
@@ -40,6 +41,23 @@ TEST(BigNumberMemory, AShortageIsMinusOneWhereverItStrikes) {
                        Nolix_BN_ToRadixText(m, &record)};
       },
       answersOr(-1));
+}
+
+TEST(PrimeMemory, TheSearchPassesAShortageOnAsItsOwnCode) {
+  const Bytes low = hex("80 00 00 00 00 00 00 00"), high = hex("FF FF FF FF FF FF FF FF");
+  failEachAllocation(
+      [&] {
+        Answers answers;
+        for (const uint32_t searchMode : {0u, 1u}) {
+          TestRandom random;
+          const Nolix_PrimeParameters params{64, 2, 1, searchMode, 1000};
+          Bytes out(high.size() + kPrimeDrawExcess);
+          answers.push_back(Nolix_BN_GeneratePrime(&random, low.size(), low.data(), high.size(), high.data(),
+                                                   out.data(), &params));
+        }
+        return answers;
+      },
+      answersOr(-101));
 }
 
 TEST(RSAMemory, ThePrimitivesPassAShortageOnAndTheVerificationAnswersTwo) {
