@@ -120,4 +120,13 @@ TEST(Euclid, GivesTheCoefficientsInTheOrderOfTheOperands) {
   EXPECT_EQ(extended("3", "-5"), "-3");
 }
 
+TEST(Jacobi, GivesKnownSymbolsAndZeroForZeroOverOne) {
+  const struct {
+    int a, n, symbol;
+  } cases[] = {
+      {4, 5, 1}, {5, 9, 1}, {7, 11, -1}, {3, 9, 0}, {0, 1, 0}, {0, 7, 0}, {1, 1, 1}, {12, 5, -1}, {-1, 7, -1},
+  };
+  for (const auto& [a, n, symbol] : cases) EXPECT_EQ(Nolix_BN_Jacobi(a, n), symbol) << a << " | " << n;
+}
+
 }  // namespace
