@@ -52,8 +52,8 @@ TEST(PrimeMemory, TheSearchPassesAShortageOnAsItsOwnCode) {
           TestRandom random;
           const Nolix_PrimeParameters params{64, 2, 1, searchMode, 1000};
           Bytes out(high.size() + kPrimeDrawExcess);
-          answers.push_back(Nolix_BN_GeneratePrime(&random, low.size(), low.data(), high.size(), high.data(),
-                                                   out.data(), &params));
+          answers.push_back(
+              Nolix_BN_GeneratePrime(&random, low.size(), low.data(), high.size(), high.data(), out.data(), &params));
         }
         return answers;
       },
