@@ -88,6 +88,7 @@ TEST(PrimeSearch, GivesUpOnASourceThatIsOfNoUse) {
   TestRandom digest;
   digest.type = 0x010000;
   EXPECT_EQ(search(digest, "03", "04", params), -1);
+  EXPECT_EQ(search(digest, "04", "03", {kSmallPrimeCount + 1, 1, 3, 3, 1}), -1) << "the source is asked about first";
 }
 
 }  // namespace
