@@ -92,6 +92,13 @@ TEST(ArchiveInput, FailsForWhatItCannotEncode) {
   ASSERT_EQ(call(VelkorSignerInfoObjectSetEncodedData, handle, Value(signerWith("S1234", stampInBer))), kDone);
   EXPECT_EQ(ask(forNext, handle), 0x21011F02);
   EXPECT_EQ(bytesOf(itemAt(forVerify, handle, 0)), inputWith("S1234"));
+
+  // Signature time-stamps of both kinds end the walk before it reaches the stamp.
+  ASSERT_EQ(call(VelkorSignerInfoObjectSetEncodedData, handle, Value(signerWith("Ss1234", stampInBer))), kDone);
+  VelkorValue stale{};
+  input = &stale;
+  ASSERT_EQ(call(forNext, handle, &input), kDone);
+  EXPECT_EQ(input, nullptr);
 }
 
 }  // namespace
