@@ -28,12 +28,16 @@ Bytes typeOf(char name) {
 Bytes valueOf(char name) { return element(0x04, {Bytes(1, name)}); }
 
 // The values of each attribute, and the signed attributes, come out of DER order.
-Bytes signerWith(std::string_view names, const Bytes& more = {}) {
+Bytes attributesOf(std::string_view names) {
   Bytes attributes;
   for (const char name : names) {
     attributes = join({attributes, attribute(typeOf(name), join({hex("05 00"), valueOf(name)}))});
   }
-  return signerInfo(join({kTime, kDigest}), join({attributes, more}));
+  return attributes;
+}
+
+Bytes signerWith(std::string_view names, const Bytes& more = {}) {
+  return signerInfo(join({kTime, kDigest}), join({attributesOf(names), more}));
 }
 
 Bytes inputWith(std::string_view names) {
@@ -87,6 +91,8 @@ TEST(ArchiveInput, FailsForWhatItCannotEncode) {
   EXPECT_EQ(ask(forNext, handle), 0x21011F02);
   ASSERT_EQ(call(VelkorSignerInfoObjectAddSignedAttr, handle, Attribute({1, 2}, hex("05 00"))), kDone);
   EXPECT_EQ(ask(forNext, handle), 0x21011F02) << "no signature";
+  ASSERT_EQ(call(VelkorSignerInfoObjectSetEncodedData, handle, Value(signerInfo({}, attributesOf("S1234")))), kDone);
+  EXPECT_EQ(ask(forNext, handle), 0x21011F02) << "no signed attributes";
 
   const Bytes stampInBer = attribute(typeOf('A'), hex("30 80 00 00"));
   ASSERT_EQ(call(VelkorSignerInfoObjectSetEncodedData, handle, Value(signerWith("S1234", stampInBer))), kDone);
