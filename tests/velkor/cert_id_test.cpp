@@ -29,7 +29,7 @@ TYPED_TEST(CertID, LoadsEveryFieldAndIgnoresWhatFollows) {
   VelkorValueList* node = nullptr;
   ASSERT_EQ(call(F::getIssuer, handle, 1, &node), kDone);
   EXPECT_EQ(bytesOf(*node), kSecondName);
-  EXPECT_EQ(call(F::getIssuer, handle, 2, &node), F::codes + 0x903);
+  for (const int beyond : {2, -1}) EXPECT_EQ(call(F::getIssuer, handle, beyond, &node), F::codes + 0x903) << beyond;
   EXPECT_EQ(bytesOf(get(F::encode, handle)), sequence({kHash, kIssuerSerial}));
 }
 

@@ -27,7 +27,7 @@ TEST(SigningCertificate, KeepsTheOrderOfLoadedAndAddedItems) {
     ASSERT_EQ(call(getId, handle, index, &node), kDone);
     EXPECT_EQ(bytesOf(*node), index == 0 ? kFirst : kSecond);
   }
-  EXPECT_EQ(call(getId, handle, 2, &node), 0x21030702);
+  for (const int beyond : {2, -1}) EXPECT_EQ(call(getId, handle, beyond, &node), 0x21030702) << beyond;
   EXPECT_EQ(bytesOf(get(encode, handle)), sequence({sequence({kFirst, kSecond}), kPolicies}));
 
   ASSERT_EQ(call(load, handle, Value(sequence({sequence({kSecond})}))), kDone);
