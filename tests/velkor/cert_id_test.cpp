@@ -92,6 +92,7 @@ TYPED_TEST(CertID, WritesAnIssuerSerialOnlyWhenBothHalvesAreSet) {
     EXPECT_EQ(bytesOf(get(F::encode, handle)), hex("30 02 04 00"));
     ASSERT_EQ(setHalf(!issuerFirst), kDone);
     EXPECT_EQ(bytesOf(get(F::encode, handle)), hex("30 0C 04 00 30 08 30 03 82 01 61 02 01 7F"));
+    EXPECT_EQ(bytesOf(get(F::getSerial, handle)), hex("00 00 7F")) << "as it was set";
     ASSERT_EQ(call(F::setSerial, handle, Value({})), kDone);
     EXPECT_EQ(ask(F::encode, handle), F::codes + 0x301);
   }
