@@ -77,6 +77,18 @@ TEST(Extensions, AnIndexReachesDecodedAndAddedNodesInAnyOrder) {
     EXPECT_EQ(bytesOf(extension.extnValue), hex(critical ? "BB" : "AA"));
   }
   for (const int index : {-1, 41}) EXPECT_EQ(Nolix_X509_ExtObjectGetExtension(extensions, index, &extension), 7);
+  const Bytes value = hex("AA");
+  const Nolix_Extension unmarked{objectIdentifier<1, 2, 3>, 0, 1, cursorOver(value), nullptr};
+  EXPECT_EQ(extensions.encoded(&unmarked), sequence({kPlain}));
+}
+
+TEST(Extensions, OctetsBehindTheListAreNotExamined) {
+  const Bytes input = join({sequence({kPlain}), hex("05")});
+  for (const auto decoder : {Nolix_X509_ExtObjectDecodeBER, Nolix_X509_ExtObjectDecodeDER}) {
+    Extensions extensions;
+    EXPECT_EQ(extensions.decode(input, decoder), 0u);
+    EXPECT_EQ(extensions.count(), 1);
+  }
 }
 
 // A stranger decides how long the list is. Were appending or a walk by rising index to start at the head each time,

@@ -179,6 +179,7 @@ TEST(TypedExtensions, FaultyValuesAreRefusedEvenWhenNotCritical) {
       {"no identifier", 301, "30 04 A2 02 A1 00", 0x83100002},
       {"no point name", 31, "30 04 30 02 A0 00", 0x83100002},
       {"no full name", 31, "30 06 30 04 A0 02 A0 00", 0x83100002},
+      {"empty relative name", 31, "30 06 30 04 A0 02 A1 00", 32},
       {"behind an attribute's values", 9, "30 09 30 07 06 01 2A 31 00 05 00", 0x83100001},
       {"second purpose malformed", 37, "30 06 06 01 2A 06 01 80", 0x82100002},
       {"BER's TRUE", 19, "30 03 01 01 01", 0x82100002},
