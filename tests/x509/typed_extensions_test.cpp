@@ -159,6 +159,14 @@ TEST(TypedExtensions, UnknownComponentsFailOnlyACriticalExtension) {
     EXPECT_EQ(rewrite(extensionOf(arc, false, hex(value))), 0u) << value;
     EXPECT_EQ(rewrite(extensionOf(arc, true, hex(value))), 0x83100001) << value;
   }
+  const Bytes purposes = hex("30 06 06 01 2A 02 01 01");
+  const Extensions object;
+  for (const auto& [criticalPresent, code] : {std::pair{1, 0x83100001}, {0, 0}}) {
+    const Nolix_Extension extension{identifierOf(ExtensionId::ExtKeyUsage), static_cast<uint8_t>(criticalPresent), 1,
+                                    cursorOver(purposes), nullptr};
+    Nolix_KeyPurposeIdList list{};
+    EXPECT_EQ(static_cast<uint32_t>(Nolix_X509_ExtObjectDecodeExtKeyUsageDER(object, &extension, &list)), code);
+  }
 }
 
 TEST(TypedExtensions, FaultyValuesAreRefusedEvenWhenNotCritical) {
