@@ -67,6 +67,7 @@ TEST(SigningTime, LoadsEitherTypeAndSurvivesAFailedLoad) {
     uint8_t tag;
     const char* text;
   } cases[] = {{1, 0x17, "240101120000Z"}, {2, 0x18, "20240101120000Z"}};
+  const VelkorValue* first = nullptr;  // the handle's own record, which shows the later value too
   for (const auto& [type, tag, text] : cases) {
     const Bytes der = element(tag, {ascii(text)});
     ASSERT_EQ(call(VelkorSigningTimeObjectSetEncodedData, handle, Value(der)), kDone);
@@ -77,6 +78,8 @@ TEST(SigningTime, LoadsEitherTypeAndSurvivesAFailedLoad) {
     ASSERT_EQ(call(VelkorSigningTimeObjectGetSigningTime, handle, &heldType, &heldText), kDone);
     EXPECT_EQ(heldType, type);
     EXPECT_EQ(bytesOf(*heldText), ascii(text));
+    if (!first) first = heldText;
+    EXPECT_EQ(bytesOf(*first), ascii(text));
     EXPECT_EQ(bytesOf(get(VelkorSigningTimeObjectGetEncodedData, handle)), der);
   }
 }
