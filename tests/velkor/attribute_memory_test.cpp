@@ -93,6 +93,33 @@ TEST(AttributeMemory, ASingleValueFailsAsTheStepThatRanShort) {
   });
 }
 
+// Each value that is set when the heap refuses is too long for a slot of the pool, so its copy needs the heap.
+TEST(AttributeMemory, ASetterShortOfMemoryLeavesTheHandleAsItsFamilySays) {
+  const Oid type{1, 2, 840, 113549, 1, 9, 16, 2, 47, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  const Value digest(memory::kDigest), earlierTime(ascii("240101120000Z")), time(ascii("20301231235959.123456789Z"));
+
+  // ContentType and MessageDigest are not set while they copy.
+  const TestHandle<VelkorContentTypeObject, VelkorContentTypeObjectCreate, VelkorContentTypeObjectDestroy> contentType;
+  ASSERT_EQ(call(VelkorContentTypeObjectSetContentType, contentType, type), kDone);
+  EXPECT_EQ(memory::shortOfMemory(VelkorContentTypeObjectSetContentType, contentType, type), 0x21080402);
+  EXPECT_EQ(ask(VelkorContentTypeObjectGetContentType, contentType), 0x21080502);
+  const TestHandle<VelkorMessageDigestObject, VelkorMessageDigestObjectCreate, VelkorMessageDigestObjectDestroy>
+      messageDigest;
+  ASSERT_EQ(call(VelkorMessageDigestObjectSetMessageDigest, messageDigest, digest), kDone);
+  EXPECT_EQ(memory::shortOfMemory(VelkorMessageDigestObjectSetMessageDigest, messageDigest, digest), 0x21090402);
+  EXPECT_EQ(ask(VelkorMessageDigestObjectGetMessageDigest, messageDigest), 0x21090502);
+
+  // SigningTime keeps its earlier type and text.
+  const TestHandle<VelkorSigningTimeObject, VelkorSigningTimeObjectCreate, VelkorSigningTimeObjectDestroy> signingTime;
+  ASSERT_EQ(call(VelkorSigningTimeObjectSetSigningTime, signingTime, 1, earlierTime), kDone);
+  EXPECT_EQ(memory::shortOfMemory(VelkorSigningTimeObjectSetSigningTime, signingTime, 2, time), 0x21020403);
+  int heldType = 0;
+  VelkorValue* heldText = nullptr;
+  ASSERT_EQ(call(VelkorSigningTimeObjectGetSigningTime, signingTime, &heldType, &heldText), kDone);
+  EXPECT_EQ(heldType, 1);
+  EXPECT_EQ(bytesOf(*heldText), earlierTime.bytes);
+}
+
 TEST(AttributeMemory, TheSigningCertificateFailsAsTheStepThatRanShort) {
   const Value identifier(join({hex("30 22 04 20"), memory::kDigest}));
   const Value withPolicies(hex("30 11 30 05 30 03 04 01 AA 30 08 30 06 06 04 2A 03 04 05"));

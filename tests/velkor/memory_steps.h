@@ -201,4 +201,14 @@ void expectShortageFirst(int (*getter)(Object*, Record**, int*), std::type_ident
   EXPECT_EQ(record, nullptr);
 }
 
+// The code of a call whose first heap allocation is refused.
+template <typename... Parameters, typename... Arguments>
+int shortOfMemory(int (*function)(Parameters...), const Arguments&... arguments) {
+  failing_heap::arm(1);
+  const int code = call(function, arguments...);
+  EXPECT_TRUE(failing_heap::disarm());
+  EXPECT_EQ(failing_heap::outstanding(), 0);
+  return code;
+}
+
 }  // namespace memory

@@ -41,6 +41,18 @@ TEST(NameMemory, AGeneralNameFailsAsTheStepThatRanShort) {
   });
 }
 
+TEST(NameMemory, AGeneralNameShortOfMemoryForItsValueKeepsTheEarlierOne) {
+  const TestHandle<VelkorGeneralNameObject, VelkorGeneralNameObjectCreate, VelkorGeneralNameObjectDestroy> handle;
+  const Value earlier(ascii("ann@example.com")), directoryName(memory::kRootName);
+  ASSERT_EQ(call(VelkorGeneralNameObjectSetGeneralName, handle, 2, earlier), kDone);
+  EXPECT_EQ(memory::shortOfMemory(VelkorGeneralNameObjectSetGeneralName, handle, 5, directoryName), 0x21060404);
+  int type = 0;
+  VelkorValue* value = nullptr;
+  ASSERT_EQ(call(VelkorGeneralNameObjectGetGeneralName, handle, &type, &value), kDone);
+  EXPECT_EQ(type, 2);
+  EXPECT_EQ(bytesOf(*value), earlier.bytes);
+}
+
 TEST(NameMemory, ANameFailsAsTheStepThatRanShort) {
   memory::expectEveryShortage(kName, memory::AfterFailure::Retry, [](memory::Steps& steps) {
     memory::setLoadAndEncode(
