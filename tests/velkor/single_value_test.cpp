@@ -46,9 +46,11 @@ TEST(MessageDigest, HoldsCopiesThatOutliveLaterValues) {
   ASSERT_EQ(call(VelkorMessageDigestObjectSetEncodedData, handle, Value(hex("04 03 01 02 03 FF"))), kDone);
   EXPECT_EQ(call(VelkorMessageDigestObjectSetEncodedData, handle, Value(hex("24 03 04 01 09"))), 0x21090202);
   const VelkorValue loaded = get(VelkorMessageDigestObjectGetMessageDigest, handle);
+  const VelkorValue encoded = get(VelkorMessageDigestObjectGetEncodedData, handle);
   ASSERT_EQ(call(VelkorMessageDigestObjectSetMessageDigest, handle, Value({})), kDone);
   EXPECT_EQ(bytesOf(get(VelkorMessageDigestObjectGetEncodedData, handle)), hex("04 00"));
   EXPECT_EQ(bytesOf(loaded), hex("01 02 03"));
+  EXPECT_EQ(bytesOf(encoded), hex("04 03 01 02 03"));
 }
 
 TEST(MessageDigest, NeverReadsARecordThatCannotBeRead) {
