@@ -23,11 +23,14 @@ int testSquare(const Nolix_BigNumber* n, bool* square) {
 }
 
 // The first D of 5, -7, 9, -11, ... with (D | n) = -1, which a square does not have. As D = 1 (mod 4), that symbol is
-// (n | |D|).
+// (n | |D|). A symbol of 0 on the way shows a factor that |D| shares with n; when |D| is below n, n is composite and
+// the answer is 0 (FIPS 186-4, C.3.3).
 int findDiscriminant(const Nolix_BigNumber* n) {
   constexpr int kFirst = 5;
   for (int c = kFirst, sign = 1;; c += 2, sign = -sign) {
-    if (Nolix_BN_Jacobi(static_cast<int>(Nolix_BN_MagModWord(c, &n->magnitude)), c) == -1) return sign * c;
+    const int symbol = Nolix_BN_Jacobi(static_cast<int>(Nolix_BN_MagModWord(c, &n->magnitude)), c);
+    if (symbol == -1) return sign * c;
+    if (symbol == 0 && Nolix_BN_MagCompareWord(c, &n->magnitude) > 0) return 0;
   }
 }
 
@@ -72,6 +75,7 @@ int lucasTest(const Nolix_BigNumber* candidate, bool* passed) {
   NOLIX_TRY(testSquare(candidate, &square));
   if (square) return Nolix_OK;
   const int discriminant = findDiscriminant(candidate);
+  if (discriminant == 0) return Nolix_OK;
 
   Nolix_BigNumber index{}, u{}, v{}, uu{}, uv{}, vv{};
   const auto release = freeOnExit(&index, &u, &v, &uu, &uv, &vv);

@@ -34,16 +34,18 @@ TEST(SmallPrimes, AreTheFirstOddPrimes) {
 
 TEST(Primality, EachTestIsFooledByItsOwnPseudoprimesOnly) {
   Words foolMillerRabin, foolLucas;
-  for (uint32_t n = 3; n < 3300; n += 2) {
+  for (uint32_t n = 3; n < 40000; n += 2) {
     bool millerRabin = false, lucas = false;
     ASSERT_EQ(millerRabinTest(Big(Words{n}), Big("2"), &millerRabin), 0);
     ASSERT_EQ(lucasTest(Big(Words{n}), &lucas), 0);
     if (millerRabin != isOddPrime(n)) foolMillerRabin.push_back(n);
     if (lucas != isOddPrime(n)) foolLucas.push_back(n);
   }
-  EXPECT_EQ(foolMillerRabin, (Words{2047, 3277}));  // OEIS A001262
-  // OEIS A217120, and two multiples of 5, as the search for D passes over a common factor.
-  EXPECT_EQ(foolLucas, (Words{323, 377, 1159, 1295, 1829, 2015}));
+  EXPECT_EQ(foolMillerRabin, (Words{2047, 3277, 4033, 4681, 8321, 15841, 29341}));  // OEIS A001262
+  // OEIS A217120, the Lucas pseudoprimes of Selfridge's D; a D on the way that shares a factor with n rejects it.
+  EXPECT_EQ(foolLucas, (Words{323,   377,   1159,  1829,  3827,  5459,  5777,  9071,  9179,  10877, 11419,
+                              11663, 13919, 14839, 16109, 16211, 18407, 18971, 19043, 22499, 23407, 24569,
+                              25199, 25877, 26069, 27323, 32759, 34943, 35207, 39059, 39203, 39689}));
 
   bool passed = false;
   EXPECT_EQ(lucasTest(Big("7FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"), &passed), 0);
@@ -65,6 +67,7 @@ TEST(PrimeSearch, CountsUpwardFromOneDrawAndStaysInItsRange) {
       {"one candidate too few", "00 00 00 00 00", "72", "FF", {4, 0, 0, 0, 6}, 0},
       {"Miller-Rabin alone", "00 00 00 00 00", "72", "FF", {0, 9, 0, 0, 7}, 127},
       {"Lucas alone, past 121", "00 00 00 00 00", "72", "FF", {0, 0, 2, 0, 7}, 127},
+      {"Lucas alone, past 5 x 7 x 37", "00 00 00 00 00 00", "05 0F", "05 FF", {0, 0, 1, 0, 2}, 1297},
       {"restart at the lower bound", "00 00 00 00 0A", "70", "7E", {9, 9, 0, 0, 9}, 113},
       {"no prime in the range", "", "72", "7E", {9, 9, 0, 0, 99}, 0},
       {"across 2^32", "00 00 00 00 00 00 00 00 00", "FF FF FF FC", "01 00 00 01 00", {8192, 0, 0, 0, 99}, 0x10000000F},
