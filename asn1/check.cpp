@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "asn1/contents.h"
-#include "asn1/header.h"
 
 Nolix_Result Nolix_ASN1_CheckObjectIdentifier(const Nolix_ObjectIdentifier* value) {
   return validIf(hasValidRoot(value->count, value->arcs));
@@ -15,7 +14,6 @@ Nolix_Result Nolix_ASN1_CheckNumericString(const Nolix_ByteString* value) {
 }
 
 Nolix_Result Nolix_ASN1_CheckAny(const Nolix_ByteString* element) {
-  Nolix_ASN1_TLVHeader header;
-  NOLIX_TRY(readSoleElement(Mode::DER, *element, &header));
-  return validIf(tagNumber(header.tag) <= kMaxTagNumber);
+  Nolix_ASN1_LengthPlan plan;
+  return planAny(element, &plan);
 }

@@ -4,6 +4,7 @@
 
 #include "asn1/contents.h"
 #include "asn1/header.h"
+#include "asn1/tags.h"
 #include "asn1/writers.h"
 
 namespace {
@@ -17,6 +18,8 @@ Nolix_Result planHeader(int contentLength, int32_t* lengthOctets, int32_t* total
 Nolix_Result planElement(Mode flavour, const Nolix_ByteString* element, Nolix_ASN1_LengthPlan* plan) {
   Nolix_ASN1_TLVHeader header;
   NOLIX_TRY(readSoleElement(flavour, *element, &header));
+  // No reader takes the high-tag-number form, so nothing is written in it.
+  NOLIX_TRY(validIf(tagNumber(header.tag) <= kMaxTagNumber));
   plan->total = element->length;
   plan->lengthOctets = static_cast<int32_t>(header.lengthOctets);
   plan->contentLength = static_cast<int32_t>(header.contentLength);

@@ -262,6 +262,8 @@ TEST(Encoding, APreEncodedValueIsExactlyOneElement) {
   } cases[] = {{"", Nolix_ErrInvalid},
                {"05 00 05 00", Nolix_ErrInvalid},
                {"30 80 02 01 05", Nolix_ErrInvalid},
+               {"1F 01 00", Nolix_ErrInvalid},
+               {"BF 80 00 00", Nolix_ErrInvalid},
                {"30 80 02 01 05 00 00", Nolix_OK},
                {"04 81 01 FF", Nolix_OK}};
   for (const auto& [digits, inBer] : cases) {
