@@ -259,13 +259,15 @@ TEST(Encoding, APreEncodedValueIsExactlyOneElement) {
   const struct {
     const char* element;
     Nolix_Result inBer;
-  } cases[] = {{"", Nolix_ErrInvalid},
-               {"05 00 05 00", Nolix_ErrInvalid},
-               {"30 80 02 01 05", Nolix_ErrInvalid},
-               {"1F 01 00", Nolix_ErrInvalid},
-               {"BF 80 00 00", Nolix_ErrInvalid},
-               {"30 80 02 01 05 00 00", Nolix_OK},
-               {"04 81 01 FF", Nolix_OK}};
+  } cases[] = {
+      {"", Nolix_ErrInvalid},
+      {"05 00 05 00", Nolix_ErrInvalid},
+      {"30 80 02 01 05", Nolix_ErrInvalid},
+      {"1F 01 00", Nolix_ErrInvalid},  // the high-tag-number form, which no reader takes
+      {"BF 80 00 00", Nolix_ErrInvalid},
+      {"30 80 02 01 05 00 00", Nolix_OK},
+      {"04 81 01 FF", Nolix_OK},
+  };
   for (const auto& [digits, inBer] : cases) {
     const Bytes octets = hex(digits);
     const Nolix_ByteString value = cursorOver(octets);
