@@ -16,6 +16,10 @@
  *
  * Loading. A successful SetEncodedData replaces the handle's whole value, and a failed one changes nothing.
  *
+ * Writing. A whole element that you hand in is written only when it is exactly one element whose identifier is one
+ * octet (tag number 0 to 30), as every loader demands. Any other is refused where it is taken in or, at the latest,
+ * by the encoder, with the reason that the function gives for a value that is invalid or has no encoding.
+ *
  * Writing a list. Where a function names "the codes of writing a list", they are 0x210F03: 00 the list is empty or an
  * item is not exactly one DER element, 05 too long to encode, or writing failed, 02 no memory.
  *
