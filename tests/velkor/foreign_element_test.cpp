@@ -14,7 +14,6 @@ const Bytes kForeign = hex("1F 01 00");
 
 const Oid kSha256{2, 16, 840, 1, 101, 3, 4, 2, 1};
 const Bytes kDigest = attribute(pkcs9(4), hex("04 01 0D"));
-const Bytes kCertID = sequence({hex("04 02 AA BB"), sequence({sequence({hex("82 01 61")}), hex("02 01 05")})});
 
 // The handle of a family, as its encoder takes it.
 template <typename Object>
@@ -77,9 +76,11 @@ struct GeneralNameFamily {
   static inline const Bytes start{};
 };
 
+// A member of a class template is initialised in no set order with the other globals, so it is spelt out here.
 template <typename Ids>
 struct CertIDFamily : Ids {
-  static inline const Bytes start = kCertID;
+  static inline const Bytes start =
+      sequence({hex("04 02 AA BB"), sequence({sequence({hex("82 01 61")}), hex("02 01 05")})});
 };
 
 using Attempt = std::function<int(const Bytes& element)>;
