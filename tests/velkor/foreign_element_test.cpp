@@ -38,13 +38,13 @@ struct SignerInfoFamily {
   static inline const Bytes start = signerInfo(kDigest);
 };
 
-// The signature covers the signed attributes as a DER SET, which a SignerInfo reads back under the tag [0].
+// The signature covers the signed attributes as a DER SET, whose contents a SignerInfo holds under the tag [0].
 int loadSignedAttrs(VelkorSignerInfoObject* handle, const VelkorValue* set, int* error) {
+  constexpr uint8_t kLongForm = 0x80;  // and the number of length octets that follow (X.690 section 8.1.3.5)
   const Bytes whole = bytesOf(*set);
-  // The identifier octet, and a length in the short or the long form.
-  const size_t header = whole.at(1) < 0x80 ? 2 : 2 + (whole[1] & 0x7F);
-  return VelkorSignerInfoObjectSetEncodedData(handle, Value(signerInfo(Bytes(whole.begin() + header, whole.end()))),
-                                              error);
+  const size_t lengthOctets = (whole.at(1) & kLongForm) ? 1 + (whole[1] & ~kLongForm) : 1;
+  const Bytes contents(whole.begin() + 1 + lengthOctets, whole.end());
+  return VelkorSignerInfoObjectSetEncodedData(handle, Value(signerInfo(contents)), error);
 }
 
 struct SignedAttrsFamily : SignerInfoFamily {
