@@ -1,10 +1,12 @@
 /* verify_token TOKEN DOCUMENT [CRL]
  *
- * Verifies a time-stamp token against a document, prints the outcome of each check, and exits with 0 when none failed.
- * A real client must also validate the signer certificate: read the top of quorvane.h. */
+ * Verifies a time-stamp token against a document, prints the outcome of each check and the time that the token
+ * gives, and exits with 0 when no check failed. A real client must also validate the signer certificate: read the top
+ * of quorvane.h. */
 #include <stdio.h>
 #include <stdlib.h>
 
+#include "prandel.h"
 #include "quorvane.h"
 
 enum { kKindNoCRL = 0x90000, kLastASCII = 0x7F };
@@ -42,6 +44,31 @@ static int printOutcome(const char* check, int answer, const QuorvaneVerifyResul
   return result->status >= 0;
 }
 
+/* QuorvaneLib hands nothing out: the TSTInfo is the token's content, which VelkorLib reads and PrandelMessageLib
+ * decodes. The time is genTime as the token writes it, in UTC. */
+static void printGenTime(const VelkorValue* token) {
+  VelkorSignedDataObject* signedData;
+  VelkorValue* content;
+  PrandelHandle tstInfo;
+  QuorvaneError error;
+  char* genTime;
+  int code, printed = 0;
+  if (VelkorSignedDataObjectCreate(&signedData, &code)) {
+    if (VelkorSignedDataObjectSetEncodedData(signedData, token, &code) &&
+        VelkorSignedDataObjectGetContents(signedData, &content, &code) && content &&
+        PrandelTSTInfoMsgObjectCreate(&tstInfo, &error)) {
+      if (PrandelTSTInfoMsgObjectSetPduDER(tstInfo, content, &error) &&
+          PrandelTSTInfoMsgObjectGetGenTime(tstInfo, &genTime, &error)) {
+        printf("%-16s %s\n", "stamped at", genTime);
+        printed = 1;
+      }
+      PrandelTSTInfoMsgObjectDestroy(tstInfo, &error);
+    }
+    VelkorSignedDataObjectDestroy(signedData, &code);
+  }
+  if (!printed) printf("%-16s not read\n", "stamped at");
+}
+
 static int verify(QuorvaneObject* verifier, const VelkorValue* token, const VelkorValue* document,
                   const VelkorValue* crl) {
   QuorvaneError error;
@@ -65,6 +92,7 @@ static int verify(QuorvaneObject* verifier, const VelkorValue* token, const Velk
   }
   passed &= printOutcome("TSTInfo", answer, &result, &error);
   if (withoutCRL) printf("%-16s not checked: there is no CRL of the signer's issuer\n", "revocation");
+  printGenTime(token);
   return passed;
 }
 
