@@ -11,24 +11,28 @@ Bytes readFile(const std::string& path);
 // A file of tests/fixtures.
 Bytes fixture(const std::string& name);
 
-// The corpus is a folder of files that other software made. It is not part of the source tree. Its tests are skipped
-// unless it holds tokens.tsv, and then they need all that follows. The environment variable VELKOR_CORPUS, else the
-// CMake setting of that name, says where it is.
+// The corpus is a folder of files that other software made, kept outside the source tree. The environment variable
+// VELKOR_CORPUS, else the CMake setting of that name, says where it is. Without tokens.tsv in it the tests that read it
+// are skipped; with it, they demand all of this:
 //
-//   tokens.tsv       tab-separated, a header line and then a row for each token: NAME, and what loading it,
-//                    VerifyMessageImprint, VerifySignature and VerifyTSTInfoByForce with the revocation check off and
-//                    then on must give, each as verdict() in tests/quorvane/verifier.h writes it ("ok" for a token
-//                    that loads, "-" for a call that cannot be made)
-//   tokens/NAME.tst  a TimeStampToken. Beside it may be NAME.data, the document that it stamps, and NAME.cer, a
-//                    signer certificate that the token lacks, which is set for it. The tokens and these files hold at
-//                    least 20 certificates between them, with at least 100 typed extension values.
-//   cms/*.p7s        ContentInfos that hold a SignedData. Each loads, and so does each of its SignerInfos; it is
-//                    written back octet for octet, or with definite lengths where its name has "-ber-" in it. One
-//                    with "not-octet-string" in its name is refused.
-//   crls/*.crl       DER CRLs, each read as OpenSSL reads it. tests/x509/corpus_test.cpp names six of them.
-//   rsa-pkcs1.tsv    RSASSA-PKCS1-v1_5 vectors, tab-separated, octets in hexadecimal: a row "key DIGEST MODULUS
-//                    EXPONENT", DIGEST from md2 to sha512, holds for the rows below it, and each row "RESULT CASE
-//                    MESSAGE SIGNATURE" is one verification, which answers RESULT: 0 valid or 192 not.
+//   tokens.tsv       tab-separated; after a line of headings, one line per token: its NAME and five expected verdicts,
+//                    for loading it, VerifyMessageImprint, VerifySignature, and VerifyTSTInfoByForce first with
+//                    revocation switched off and last with it on. A verdict reads as verdict() in
+//                    tests/quorvane/verifier.h prints it, "ok" stands for a token that loads and "-" for a step that
+//                    is not taken.
+//   tokens/NAME.tst  the token. NAME.data, if present, is the stamped document, and NAME.cer a signer certificate to
+//                    set for a token that does not carry one. The tokens and the .cer files carry 20 certificates or
+//                    more between them, and these at least 100 extension values of a kind that has its own decoder.
+//   cms/*.p7s        a SignedData in a ContentInfo. It must load, its SignerInfos too, and encode to the very octets it
+//                    came as. A "-ber-" in the name marks BER, which must come back in definite lengths of two octets
+//                    on its three outer elements (a SignedData of some 256 octets to 64 KiB). Any file with
+//                    "not-octet-string" in its name must be refused.
+//   crls/*.crl       DER CRLs, each of which OpenSSL must read to the same entries. Among them must be the six that
+//                    tests/x509/corpus_test.cpp names, with the counts of entries given there.
+//   rsa-pkcs1.tsv    RSASSA-PKCS1-v1_5 cases, tab-separated, octets in hexadecimal, no headings. A line "key DIGEST
+//                    MODULUS EXPONENT" (DIGEST md2, md5, sha1, sha256, sha384 or sha512) applies to the lines after it
+//                    up to the next such line. Each of those, "RESULT CASE MESSAGE SIGNATURE", verifies SIGNATURE over
+//                    MESSAGE and expects RESULT: 0 valid, 192 invalid.
 bool haveCorpus();
 bool corpusHas(const std::string& name);
 Bytes corpusFile(const std::string& name);
