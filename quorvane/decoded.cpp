@@ -40,6 +40,13 @@ bool utilGetCertificateExtensions(DecodedCertificate* certificate, Nolix_ByteStr
   return true;
 }
 
+bool loadOwnExtensions(DecodedCertificate* certificate, QuorvaneError* error) {
+  if (certificate->extensions.object) return true;
+  Nolix_ByteString encoding;
+  return utilGetCertificateExtensions(certificate, &encoding, error) &&
+         loadExtensions(encoding, &certificate->extensions, error);
+}
+
 bool utilGetIssuerAndSerialNumber(DecodedCertificate* certificate, Nolix_ByteString* issuer,
                                   Nolix_ByteString* serialNumber, QuorvaneError* error) {
   if (!loadCertificate(certificate, "Error at Nolix_X509_CertObjectCreate()",

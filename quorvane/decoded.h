@@ -34,6 +34,9 @@ bool loadCertificate(DecodedCertificate* certificate, const char* notCreated, co
 // The whole Extensions element; empty when there is none.
 bool utilGetCertificateExtensions(DecodedCertificate* certificate, Nolix_ByteString* out, QuorvaneError* error);
 
+// Fills `extensions` unless that is done.
+bool loadOwnExtensions(DecodedCertificate* certificate, QuorvaneError* error);
+
 bool utilGetIssuerAndSerialNumber(DecodedCertificate* certificate, Nolix_ByteString* issuer,
                                   Nolix_ByteString* serialNumber, QuorvaneError* error);
 

@@ -76,6 +76,7 @@ inline constexpr Fault kNoSigningCertificate{Kind::NoSigningCertificate, u8"Sign
 inline constexpr Fault kNoCertificate{Kind::NoCertificate, u8"検証に必要な証明書データが見つかりませんでした。"};
 inline constexpr Fault kCertificateHashLength{Kind::CertificateHash, u8"証明書ハッシュデータ長さが一致しません。"};
 inline constexpr Fault kCertificateHashOctets{Kind::CertificateHash, u8"証明書ハッシュデータが一致しません。"};
+inline constexpr Fault kCertificateNotNamed{Kind::CertificateHash, u8"署名者証明書がsidに一致しません。"};
 
 // What its key may be used for
 inline constexpr Fault kNoKeyUsage{Kind::NoKeyUsage, u8"KeyUsageが存在しません。"};

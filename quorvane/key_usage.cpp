@@ -10,13 +10,6 @@ constexpr auto kIdKpTimeStamping = objectIdentifier<1, 3, 6, 1, 5, 5, 7, 3, 8>;
 // RFC 5280 section 4.2.1.3
 enum KeyUsageBit { DigitalSignature, NonRepudiation, FirstOtherUsage };
 
-bool loadOwnExtensions(DecodedCertificate* certificate, QuorvaneError* error) {
-  if (certificate->extensions.object) return true;
-  Nolix_ByteString encoding;
-  return utilGetCertificateExtensions(certificate, &encoding, error) &&
-         loadExtensions(encoding, &certificate->extensions, error);
-}
-
 }  // namespace
 
 bool verifyKeyUsage(DecodedCertificate* certificate, QuorvaneError* error) {

@@ -95,7 +95,7 @@ bool verifySigner(QuorvaneObject* verifier, VelkorSignerInfoObject* signerInfo, 
   if (!getESSCertHash(verifier->pool, signerInfo, &hash, error)) return false;
   DecodedCertificate certificate{};
   Defer release{[&] { discard(certificate); }};
-  if (!getSignerCertificate(verifier, hash, &certificate.encoding, error)) return false;
+  if (!getSignerCertificate(verifier, signerInfo, hash, &certificate.encoding, error)) return false;
 
   QUORVANE_CALL(error, VelkorSignerInfoObjectGetSignatureAlgorithm, signerInfo, &fields.signatureAlgorithm);
   QUORVANE_CALL(error, VelkorSignerInfoObjectGetSignature, signerInfo, &fields.signature);

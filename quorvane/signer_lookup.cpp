@@ -1,8 +1,10 @@
 #include "quorvane/signer_lookup.h"
 
+#include "asn1/compare.h"
 #include "asn1/defer.h"
 #include "quorvane/arcs.h"
 #include "quorvane/signed_data.h"
+#include "x509/extension_decoders.h"
 
 namespace {
 
@@ -94,6 +96,54 @@ bool utilCompareCertificateHash(const Nolix_ByteString& certificate, const ESSCe
   return equal(hash, expected.octets) || report(error, fault::kCertificateHashOctets);
 }
 
+// SignerIdentifier ::= CHOICE { issuerAndSerialNumber IssuerAndSerialNumber, subjectKeyIdentifier [0] OCTET STRING }
+enum SignerIdentifierChoice { IssuerAndSerialNumber = 1, SubjectKeyIdentifier };
+
+// The key identifier of the certificate's subjectKeyIdentifier extension (RFC 5280 section 4.2.1.2). False without
+// one, leaving the report as it was.
+bool getKeyIdentifier(DecodedCertificate* certificate, Nolix_ByteString* out, QuorvaneError* error) {
+  if (!loadOwnExtensions(certificate, error)) return false;
+  int index = 0;
+  Nolix_Extension extension;
+  if (!nextExtension(certificate->extensions, identifierOf(ExtensionId::SubjectKeyIdentifier), &index, &extension)) {
+    return false;
+  }
+  QUORVANE_CALL(error, Nolix_X509_ExtObjectDecodeSubjectKeyIdentifierDER, certificate->extensions.object, &extension,
+                out);
+  return true;
+}
+
+// Whether the sid names the certificate (RFC 5652 section 5.3): by its issuer as encoded and the contents of its
+// serial number, or by the key identifier of its subjectKeyIdentifier extension. A certificate that does not decode
+// is left to the step that decodes it, which fails; one without a readable key identifier is not named. Only running
+// out of memory fails here, whichever call it was in.
+bool isNamedBySid(const Nolix_ByteString& encoding, const VelkorSignerIdentifier& sid, bool* named,
+                  QuorvaneError* error) {
+  DecodedCertificate certificate{};
+  certificate.encoding = encoding;
+  Defer release{[&] { discard(certificate); }};
+  QuorvaneError unreadable{};
+  const Nolix_ByteString first{sid.length1, sid.data1};
+  if (!loadCertificate(&certificate, "", "", &unreadable)) {
+    *named = true;
+  } else if (sid.choice == IssuerAndSerialNumber) {
+    const Nolix_TBSCertificate& tbs = certificate.tbs;
+    *named = equal(tbs.issuer, first) && equal(tbs.serialNumber, {sid.length2, sid.data2});
+  } else {
+    Nolix_ByteString keyIdentifier;
+    *named = getKeyIdentifier(&certificate, &keyIdentifier, &unreadable) && equal(keyIdentifier, first);
+  }
+  return unreadable.detail != Nolix_ErrNoMemory || report(error, fault::kNoMemory, Nolix_ErrNoMemory);
+}
+
+// Both names that the token gives its signer certificate.
+bool isSigner(const Nolix_ByteString& certificate, const ESSCertHash& hash, const VelkorSignerIdentifier& sid,
+              bool* signer, QuorvaneError* error) {
+  QuorvaneError mismatch;
+  *signer = false;
+  return !utilCompareCertificateHash(certificate, hash, &mismatch) || isNamedBySid(certificate, sid, signer, error);
+}
+
 }  // namespace
 
 bool getESSCertHash(Nolix_Pool* pool, VelkorSignerInfoObject* signerInfo, ESSCertHash* out, QuorvaneError* error) {
@@ -104,29 +154,36 @@ bool getESSCertHash(Nolix_Pool* pool, VelkorSignerInfoObject* signerInfo, ESSCer
   return isNamed(answer, error) && readAttribute(pool, useV2 ? kV2 : kV1, asValue(value), out, error);
 }
 
-bool getSignerCertificate(QuorvaneObject* verifier, const ESSCertHash& hash, Nolix_ByteString* out,
-                          QuorvaneError* error) {
+bool getSignerCertificate(QuorvaneObject* verifier, VelkorSignerInfoObject* signerInfo, const ESSCertHash& hash,
+                          Nolix_ByteString* out, QuorvaneError* error) {
+  VelkorSignerIdentifier* sid;
+  QUORVANE_CALL(error, VelkorSignerInfoObjectGetSid, signerInfo, &sid);
   Nolix_ByteString* inToken = &verifier->signerInToken;
-  if (inToken->length == 0 && !utilFindCertificateByHash(verifier->signedData, hash, inToken, error)) return false;
+  if (inToken->length == 0 && !utilFindCertificateByHash(verifier->signedData, hash, *sid, inToken, error)) {
+    return false;
+  }
   if (inToken->length > 0) {
     *out = *inToken;
     return true;
   }
   if (!verifier->signerCertificate) return report(error, fault::kNoCertificate);
   *out = octetsOf(verifier->signerCertificate);
-  return utilCompareCertificateHash(*out, hash, error);
+  bool named;
+  if (!utilCompareCertificateHash(*out, hash, error) || !isNamedBySid(*out, *sid, &named, error)) return false;
+  return named || report(error, fault::kCertificateNotNamed);
 }
 
-bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCertHash& hash, Nolix_ByteString* out,
-                               QuorvaneError* error) {
+bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCertHash& hash,
+                               const VelkorSignerIdentifier& sid, Nolix_ByteString* out, QuorvaneError* error) {
   *out = {};
   int count;
   QUORVANE_CALL(error, VelkorSignedDataObjectCalCertificates, signedData, &count);
   for (int index = 0; index < count; ++index) {
     VelkorCertificateChoices* entry;
     QUORVANE_CALL(error, VelkorSignedDataObjectGetCertificate, signedData, index, &entry);
-    QuorvaneError mismatch;
-    if (utilCompareCertificateHash(octetsOf(entry), hash, &mismatch)) {
+    bool signer;
+    if (!isSigner(octetsOf(entry), hash, sid, &signer, error)) return false;
+    if (signer) {
       *out = octetsOf(entry);
       break;
     }
@@ -135,10 +192,10 @@ bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCert
 }
 
 bool utilFindCertificateByHashDER(Nolix_Pool* pool, const VelkorValue* token, const ESSCertHash& hash,
-                                  Nolix_ByteString* out, QuorvaneError* error) {
+                                  const VelkorSignerIdentifier& sid, Nolix_ByteString* out, QuorvaneError* error) {
   VelkorSignedDataObject* signedData;
   if (!loadSignedData(token, &signedData, error)) return false;
   Defer release{[&] { ask(VelkorSignedDataObjectDestroy, signedData); }};
-  if (!utilFindCertificateByHash(signedData, hash, out, error)) return false;
+  if (!utilFindCertificateByHash(signedData, hash, sid, out, error)) return false;
   return out->length == 0 || keepOctets(pool, *out, out, error);
 }

@@ -85,7 +85,8 @@ bool findSigner(QuorvaneObject* verifier, Nolix_ByteString* out, QuorvaneError* 
   if (!getSingleSignerInfo(verifier->signedData, &signerInfo, error)) return false;
   Defer release{[&] { ask(VelkorSignerInfoObjectDestroy, signerInfo); }};
   ESSCertHash hash;
-  return getESSCertHash(verifier->pool, signerInfo, &hash, error) && getSignerCertificate(verifier, hash, out, error);
+  return getESSCertHash(verifier->pool, signerInfo, &hash, error) &&
+         getSignerCertificate(verifier, signerInfo, hash, out, error);
 }
 
 // False after a fatal failure.

@@ -5,7 +5,8 @@
  *
  * WHAT A PASS DOES NOT MEAN. Your safety depends on knowing this.
  *   - No certificate chain is validated. Anyone can make a key, a certificate and a token that pass, so a pass proves
- *     nothing about who the signer is until you have validated the signer certificate yourself.
+ *     nothing about who the signer is until you have validated the signer certificate yourself. That is the one that
+ *     the SignerInfo's sid names (RFC 5652 section 5.3), which is the one that the checks used.
  *   - The token's own certificate is used before the one that you set. Setting a certificate does not pin the signer.
  *   - Neither the signature nor the dates of a CRL are checked. Set only a CRL that you have checked yourself.
  *   - A result means something only when the call answered 1. After a failure it may well read "passed".
@@ -115,9 +116,11 @@ QUORVANE_API int QuorvaneObjectSetTimeStampTokenPduDER(QuorvaneObject* verifier,
                                                        QuorvaneError* error);
 
 /* ---- The checks -------------------------------------------------------------------------------------------------
- * Each may be called any number of times. The signer certificate is the one whose digest the token's
- * SigningCertificate attribute gives or, without that, its SigningCertificateV2 attribute (RFC 2634, RFC 5035): the
- * first such certificate in the token, else the one that you set. */
+ * Each may be called any number of times. The signer certificate is the first, in the token and else the one that you
+ * set, that the token names in both of its ways: its digest is the one that the SigningCertificate attribute gives or,
+ * without that, the SigningCertificateV2 attribute (RFC 2634, RFC 5035); and the SignerInfo's sid identifies it, by
+ * the issuer encoded exactly as the certificate's and the serial number, or by the key identifier of its
+ * subjectKeyIdentifier extension (RFC 5652 section 5.3). */
 
 /* Tells whether `data` is what the token stamps: *result becomes 0 when its digest equals the message imprint, and -1
  * when not. A failure leaves *result alone. The digests are MD2, MD5, SHA-1, SHA-256, SHA-384 and SHA-512.

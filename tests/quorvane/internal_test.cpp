@@ -11,16 +11,26 @@ namespace {
 
 using build::Digest;
 
+// The sid of the default signer.
+struct SignerIdentifier {
+  Bytes issuer = build::Certificate().issuer;
+  Bytes serialNumber = hex("12 34");
+  VelkorSignerIdentifier sid{1, static_cast<int>(issuer.size()), issuer.data(), static_cast<int>(serialNumber.size()),
+                             serialNumber.data()};
+};
+
 TEST(SearchInAnEncoding, FindsACertificateThatOutlivesTheToken) {
   const TestPool pool;
   const Bytes wanted = build::certificate(), other = build::certificate({.issuer = build::name("Other")});
   const Bytes digest = build::digestOf(Digest::SHA384, wanted);
+  const SignerIdentifier signer;
   const auto search = [&](const Bytes& certificates) {
     const Bytes token = build::token({.certificates = certificates});
     const auto value = viewOf<VelkorValue>(token);
     Nolix_ByteString found;
     QuorvaneError error;
-    EXPECT_TRUE(utilFindCertificateByHashDER(pool, &value, {cursorOver(digest), &kHashSHA384}, &found, &error));
+    EXPECT_TRUE(
+        utilFindCertificateByHashDER(pool, &value, {cursorOver(digest), &kHashSHA384}, signer.sid, &found, &error));
     return bytesOf(found);
   };
   EXPECT_EQ(search(join({other, wanted})), wanted);
@@ -47,7 +57,8 @@ TEST(SearchInAnEncoding, ReportsWhatIsNoSignedData) {
   QuorvaneError errors[2];
   Nolix_ByteString certificate;
   DecodedCRL crl;
-  EXPECT_FALSE(utilFindCertificateByHashDER(TestPool(), &value, {{}, &kHashSHA1}, &certificate, &errors[0]));
+  EXPECT_FALSE(utilFindCertificateByHashDER(TestPool(), &value, {{}, &kHashSHA1}, SignerIdentifier().sid, &certificate,
+                                            &errors[0]));
   EXPECT_FALSE(utilFindCRLByIssuerDER(&value, {}, &crl, &errors[1]));
   for (const QuorvaneError& error : errors) {
     EXPECT_EQ(error.kind, 0x2000000);

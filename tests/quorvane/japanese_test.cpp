@@ -50,6 +50,7 @@ TEST(Japanese, EveryReportHasItsKindAndItsTextInCodePage932) {
        "署名者証明書が失効理由cessationOfOperation(5)または省略でCRLに記載されています。"},
       {kCertificateHashLength, 0xf0000, "証明書ハッシュデータ長さが一致しません。"},
       {kCertificateHashOctets, 0xf0000, "証明書ハッシュデータが一致しません。"},
+      {kCertificateNotNamed, 0xf0000, "署名者証明書がsidに一致しません。"},
       {kContentTypeLength, 0x100000, "eContentType数が一致しません。"},
       {kContentTypeArcs, 0x100000, "eContentTypeが一致しません。"},
       {kSignature, 0x110000, "署名値が一致しません。"},

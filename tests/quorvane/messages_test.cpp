@@ -32,6 +32,10 @@ TEST(Messages, EachFailureHasItsOwnText) {
       {checkingSignature({.certificates = Bytes{}}), kNoCertificate},
       {checkingSignature({.essAttributes = shortHash}, build::certificate()), kCertificateHashLength},
       {checkingSignature({.certificates = Bytes{}}, build::certificate({.extensions = {}})), kCertificateHashOctets},
+      {checkingSignature(
+           {.certificates = Bytes{}, .sid = build::issuerAndSerialNumber({.issuer = build::name("Other")})},
+           build::certificate()),
+       kCertificateNotNamed},
       {Verifier(build::token({.signerInfos = Bytes{}})).findings().outcome, kSignerCount},
       {loaded.findings().outcome, kNoCRL},
   };

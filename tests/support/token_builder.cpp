@@ -51,7 +51,7 @@ Bytes sign(Digest digest, const Bytes& message) {
 }
 
 // Whatever does not read as an element counts as one last element.
-Bytes sortElements(const Bytes& elements, bool ascending) {
+std::vector<Bytes> split(const Bytes& elements) {
   std::vector<Bytes> parts;
   for (auto rest = viewOf<Nolix_ByteString>(elements); rest.length > 0;) {
     uint8_t* start = rest.data;
@@ -59,12 +59,35 @@ Bytes sortElements(const Bytes& elements, bool ascending) {
     if (Nolix_ASN1_ReadTLVHeader(Mode::BER, &rest, &header) != Nolix_OK) advance(&rest, rest.length);
     parts.emplace_back(start, rest.data);
   }
+  return parts;
+}
+
+// The contents of the elements of a SEQUENCE.
+std::vector<Bytes> fieldsOf(const Bytes& sequence) {
+  auto rest = viewOf<Nolix_ByteString>(sequence);
+  Nolix_ASN1_TLVHeader header;
+  if (Nolix_ASN1_ReadTLVHeader(Mode::BER, &rest, &header) != Nolix_OK) return {};
+  return split(Bytes(header.content, header.content + header.contentLength));
+}
+
+Bytes sortElements(const Bytes& elements, bool ascending) {
+  std::vector<Bytes> parts = split(elements);
   std::sort(parts.begin(), parts.end(),
             [](const Bytes& a, const Bytes& b) { return std::ranges::lexicographical_compare(a, b); });
   if (!ascending) std::reverse(parts.begin(), parts.end());
   Bytes sorted;
   for (const Bytes& part : parts) sorted.insert(sorted.end(), part.begin(), part.end());
   return sorted;
+}
+
+// The certificate's issuer and serial number, or the default certificate's where it does not read as one.
+Bytes issuerAndSerialNumberOf(const Bytes& certificate) {
+  constexpr uint8_t kVersionTag = 0xA0;
+  const std::vector<Bytes> signedFields = fieldsOf(certificate);
+  std::vector<Bytes> fields = signedFields.empty() ? std::vector<Bytes>{} : fieldsOf(signedFields[0]);
+  if (!fields.empty() && fields[0][0] == kVersionTag) fields.erase(fields.begin());
+  if (fields.size() < 3) return issuerAndSerialNumber();
+  return sequence({fields[2], fields[0]});
 }
 
 Bytes signedAttributes(const Token& fields) {
@@ -151,11 +174,18 @@ Bytes essValue(const Bytes& certHash, const Bytes& hashAlgorithm) {
   return sequence({sequence({sequence({hashAlgorithm, octetString(certHash)})})});
 }
 
+Bytes issuerAndSerialNumber(const Certificate& fields) { return sequence({fields.issuer, fields.serialNumber}); }
+
+Bytes subjectKeyIdentifier(const Bytes& keyIdentifier) { return extension(14, octetString(keyIdentifier)); }
+
 Bytes signerInfo(const Token& fields) {
-  const Certificate identity;
+  constexpr uint8_t kKeyIdentifierTag = 0x80, kConstructedKeyIdentifierTag = 0xA0;
   const Bytes attributes = signedAttributes(fields);
   const Digest signatureDigest = fields.signatureDigest.value_or(fields.digest);
-  return sequence({hex("02 01 01"), sequence({identity.issuer, identity.serialNumber}),
+  const Bytes sid = fields.sid.value_or(issuerAndSerialNumberOf(fields.signer));
+  // RFC 5652 section 5.3
+  const bool byKeyIdentifier = sid[0] == kKeyIdentifierTag || sid[0] == kConstructedKeyIdentifierTag;
+  return sequence({byKeyIdentifier ? hex("02 01 03") : hex("02 01 01"), sid,
                    fields.digestAlgorithm.value_or(algorithm(fields.digest)), element(0xA0, {attributes}),
                    fields.signatureAlgorithm.value_or(rsaWith(signatureDigest)),
                    octetString(fields.signature.value_or(sign(signatureDigest, setOf({attributes}))))});

@@ -48,6 +48,10 @@ struct Certificate {
 };
 Bytes certificate(const Certificate& fields = {});
 
+// A SignerIdentifier of either form.
+Bytes issuerAndSerialNumber(const Certificate& fields = {});
+Bytes subjectKeyIdentifier(const Bytes& keyIdentifier);  // the extension
+
 // The default date is one second after the default genTime.
 struct Revocation {
   Bytes serialNumber = Certificate().serialNumber;
@@ -84,6 +88,7 @@ struct Token {
   Bytes eContent = tstInfo();  // empty: left out
   Bytes signer = certificate();
   std::optional<Bytes> certificates{};  // the signer; empty: left out
+  std::optional<Bytes> sid{};           // the signer's issuer and serial number
   Bytes crls{};                         // empty: left out
 
   Digest digest = Digest::SHA256;
