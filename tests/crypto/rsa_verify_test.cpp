@@ -49,8 +49,31 @@ int verifyInParts(const DigestFamily& family, const Key& key, const Bytes& messa
                                                  signature.data(), signature.size());
 }
 
-// With the exponent 1 an encoded message is its own signature.
-Key identityKey(size_t length) { return {Bytes(length, 0xFF), hex("01")}; }
+// Primes of the lengths that the tests need, made with `openssl prime -generate -bits`.
+constexpr const char* kPrimes[] = {
+    "CB7FE4C045EA62E87739DFC7FAEB2B07B070244AA88275A755E9529DE859DD0967E373F3D2050A0EFE95F57A3F",
+    "F58A791787A7C5529B760A82ECBE95508E54426A062E79B77482F95E607AF8FD6527ED31F8CBFEE9FACD74AC2377",
+    "EEC2B821A55285F789F798AF0A07A5C1C19280816157F261473173498A75920DA857901C170E63DEC2285FD35A3CD75A4AE86009E2D56BC88F"
+    "7864FA4FE7",
+    "DE96D4B0699B96ECBF93BB6CA502F69369B7C2189881581E30A47DB94B613E77F90908BE20B07653813A04EA3F678E3F3A1AC9CC352A1002"
+    "2CA5238ED2F2657C593D11F6EF",
+    "EE90DAC95498DDE280FAC558D09BABE353908889F7D58A5875A444B649ED7FD6ADF80B410E2F7F6B628C89CDDBB85078E90DF23811077118"
+    "ED3F4E6C024BD0C87A7189442EAA31",
+    "E6E86F163358818250635A746BFC961FBE438F671A29CC9CBFF9E1B932C9A1B9A24A183FAEEA4330D309457007E5FBABC78961B6E0A22746"
+    "8A8A96C87476FD9C42D682ADDE53036D0A7CFB1C1433",
+    "C3BE340E0F96D054A8D09612707FB736ADE94ED24907ED465B55CD4CB3A45444498D3957EE57D5DBCF5CD22A1A436D1073D3883A7C158965"
+    "501B28E5BAFB2391CFA9867A30EF201CF4DDC7CBC6FA8E6D603FA45694207915B280E92B6D23",
+};
+
+// With a prime p as both modulus and exponent, s^p = s mod p (Fermat), so an encoded message is its own signature.
+Key identityKey(size_t length) {
+  for (const char* digits : kPrimes) {
+    const Bytes prime = hex(digits);
+    if (prime.size() == length) return {prime, prime};
+  }
+  ADD_FAILURE() << "no prime of " << length << " octets";
+  return {};
+}
 
 Bytes encoded(const Bytes& digestInfo, size_t length) {
   return join({hex("00 01"), Bytes(length - digestInfo.size() - 3, 0xFF), hex("00"), digestInfo});
@@ -83,7 +106,7 @@ TEST(RSAVerify, AcceptsADigestInfoWithoutParametersForSHAOnly) {
       EXPECT_EQ(check(family, identityKey(k), pattern(301), encoded(full, k)), 192);
       EXPECT_EQ(check(family, identityKey(k), pattern(301), encoded(bare, k)), 192);
       EXPECT_EQ(check(family, identityKey(k), message, encoded(full, k + 1)), 192);
-      EXPECT_EQ(check(family, identityKey(k - 1), message, encoded(bare, k - 1)), 98);
+      EXPECT_EQ(check(family, {Bytes(k - 1, 0xFF), hex("03")}, message, encoded(bare, k - 1)), 98);
     }
   }
 }
@@ -120,6 +143,8 @@ TEST(RSAVerify, TellsABadSignatureFromABadKey) {
       {"even modulus", {Bytes(64, 0xFE), hex("03")}, 1, 192},
       {"exponent of zero", {ones(64), hex("00")}, 1, 6},
       {"no exponent", {ones(64), {}}, 1, 6},
+      {"exponent of 1", {ones(64), hex("00 01")}, 1, 7},
+      {"even exponent", {ones(64), hex("01 00 00")}, 1, 7},
       {"exponent longer than the modulus", {ones(64), ones(65)}, 1, 7},
       {"modulus with a zero in front", {join({hex("00"), ones(64)}), hex("03")}, 1, 7},
       {"16384 bits", {ones(2048), hex("03")}, 0, 192},
@@ -178,7 +203,7 @@ TEST(RSAVerify, ReportsTheSameSizesOnEveryPlatform) {
 
 TEST(RSAVerify, RefusesASignatureOfAnotherLengthFirstAndThenAnUnknownDigestCode) {
   const int code = 7;
-  const Key key = identityKey(64);
+  const Key key{Bytes(64, 0xFF), hex("03")};
   const Nolix_RSAKey record = recordOf(key);
   Bytes work(4), signature(64, 1);
   // Neither the code nor the work area is looked at.

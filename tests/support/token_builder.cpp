@@ -4,6 +4,7 @@
 
 #include "asn1/header.h"
 #include "crypto/digest/digest.h"
+#include "crypto/rsa/primitives.h"
 
 namespace build {
 namespace {
@@ -44,10 +45,43 @@ Bytes attribute(const Bytes& type, const Bytes& value) { return sequence({type, 
 // Nobody looks at the signature of a certificate or a CRL.
 Bytes issued(const Bytes& toBeSigned) { return sequence({toBeSigned, rsaWith(Digest::SHA256), bitString(hex("00"))}); }
 
-// EMSA-PKCS1-v1_5 (RFC 8017 section 9.2)
+// The signer's key, made with `openssl genrsa 1024`, in the order of KeySlot.
+constexpr const char* kSignerKey[] = {
+    "AF16D6AEB3991E6083D67723C9CEC3C7CF320930644507A0DF70321E162527CA7B1B409074377496EAF519874787B27738251DB0E42E0DAB"
+    "FCB7A946EAA1D573C4EB562D55B1F5C31F560689B3099001B4BFEADA8BAA3342248ABA9C2C4252D020573E8A4B2562438E9E1E6D58F9FA52"
+    "998DAB905E9C17F4423F39A9760B58DD",
+    "010001",
+    "7638AA8E5D9026D5AE4F3234C4FFCA6BF0B7ED427281B5ABE7129F947709717BA371FC3F4D69605CC29AEA38D0908C6D3948BE6A8137A35D"
+    "9C8EFA4A7B04F8D54B58993FA499E12F5C55334E85A16ADDD1E7A00AFA296BD82F4C7F7E1677075A32A506C6F50BE9643835C6918C594EB7"
+    "8ABE229BF501FFCD2991FFE4FCFBFE15",
+    "DCE296C4D3A4B43A8597F440B94D6D5A26DE873DCDEF153A6578FCCCF3082846FBBFC53EBE42ECB78EC2350CAEC623979384D310CB29574E"
+    "DD4EE787A0AF9453",
+    "CAEC7BD0133EC5C80B2B539E6366CD14292573B9EE959F9EDDB2A84D74D7C2E49560D60C8B822C839595D6476254086E91DBC27F2C5853B1"
+    "5E1220717D82B80F",
+    "922B9C4C2A265F622ECFECC1FC1E21D43BCE9CBEA88DA3859E6ADF181D67F3876DC76D16E53F5278F20ED09E50F62BCD7DC0B30FF4F1A9A6"
+    "35CBA669D94AF7A3",
+    "45416694422D375529B2B4CC26C2AC154861B6D86B3BF78941C2BABC0CB7A2955F01F8ABB9654909F3A07ACC4C1BBFF0F4A8DAFD8A45EEF2"
+    "66D7AAE8F0DC0F33",
+    "91A9E5DBC5CB09AD3E11817D5D097232968EA13B084C0308661C3647698AF5DB90A686FB02F0ABAE86531737AB7769823A7530228B9681DC"
+    "A83C4272DE29892F",
+};
+static_assert(std::size(kSignerKey) == SlotCount);
+
+// RSASSA-PKCS1-v1_5 (RFC 8017 section 8.2.1) with the signer's key.
 Bytes sign(Digest digest, const Bytes& message) {
-  const Bytes digestInfo = sequence({algorithm(digest), octetString(digestOf(digest, message))});
-  return join({hex("00 01"), repeat(hex("FF"), kModulusLength - 3 - digestInfo.size()), hex("00"), digestInfo});
+  constexpr uint32_t kModulusBits = kModulusLength * 8;
+  std::vector<uint32_t> memory(Nolix_RSA_KeyGetSize(kModulusBits) / sizeof(uint32_t) + 1);
+  Nolix_RSA_KeyContext* key = Nolix_RSA_KeyInit(memory.data(), kModulusBits);
+  for (uint32_t slot = SlotN; slot < SlotCount; ++slot) {
+    const Bytes component = hex(kSignerKey[slot]);
+    Nolix_RSA_KeySetComponent(key, component.size(), component.data(), slot);
+  }
+  const Bytes encoded = encodedMessage(digest, message);
+  Bytes signature(kModulusLength);
+  const int length = Nolix_RSA_PrivateOperation(key, encoded.size(), encoded.data(), signature.data());
+  Nolix_RSA_KeyDestroy(key);
+  signature.resize(length);
+  return join({Bytes(kModulusLength - length, 0), signature});
 }
 
 // Whatever does not read as an element counts as one last element.
@@ -90,7 +124,7 @@ Bytes issuerAndSerialNumberOf(const Bytes& certificate) {
   return sequence({fields[2], fields[0]});
 }
 
-Bytes signedAttributes(const Token& fields) {
+Bytes sortedAttributes(const Token& fields) {
   const Bytes attributes = join({
       attribute(oid({1, 2, 840, 113549, 1, 9, 3}), fields.eContentType),
       fields.digestAttributes.value_or(messageDigest(octetString(digestOf(fields.digest, fields.eContent)))),
@@ -101,6 +135,13 @@ Bytes signedAttributes(const Token& fields) {
 }
 
 }  // namespace
+
+Bytes signedAttributes(const Token& fields) { return setOf({sortedAttributes(fields)}); }
+
+Bytes encodedMessage(Digest digest, const Bytes& message) {
+  const Bytes digestInfo = sequence({algorithm(digest), octetString(digestOf(digest, message))});
+  return join({hex("00 01"), repeat(hex("FF"), kModulusLength - 3 - digestInfo.size()), hex("00"), digestInfo});
+}
 
 Bytes digestOf(Digest digest, const Bytes& data) {
   uint8_t context[kMaxDigestContextSize];
@@ -135,6 +176,10 @@ Bytes extKeyUsage(const Bytes& purposes, Critical critical) { return extension(3
 Bytes reasonCode(uint8_t reason) { return extension(21, {0x0A, 0x01, reason}); }
 
 Bytes timeStamping() { return oid({1, 3, 6, 1, 5, 5, 7, 3, 8}); }
+
+Bytes signerKey() {
+  return sequence({element(0x02, {hex("00"), hex(kSignerKey[SlotN])}), element(0x02, {hex(kSignerKey[SlotE])})});
+}
 
 Bytes rsaKey(size_t modulusLength, const Bytes& exponent) {
   return sequence({element(0x02, {hex("00"), repeat(hex("FF"), modulusLength)}), exponent});
@@ -180,7 +225,7 @@ Bytes subjectKeyIdentifier(const Bytes& keyIdentifier) { return extension(14, oc
 
 Bytes signerInfo(const Token& fields) {
   constexpr uint8_t kKeyIdentifierTag = 0x80, kConstructedKeyIdentifierTag = 0xA0;
-  const Bytes attributes = signedAttributes(fields);
+  const Bytes attributes = sortedAttributes(fields);
   const Digest signatureDigest = fields.signatureDigest.value_or(fields.digest);
   const Bytes sid = fields.sid.value_or(issuerAndSerialNumberOf(fields.signer));
   // RFC 5652 section 5.3

@@ -4,7 +4,7 @@
 //   build::token({.signer = build::certificate({.extensions = {}})})
 //
 // A member of type Bytes holds whole elements, one behind the other, unless its comment says otherwise; they are
-// written as they are. The signer's public exponent is 1, so a signature is its own padded message and needs no key.
+// written as they are.
 #pragma once
 
 #include <optional>
@@ -37,13 +37,14 @@ Bytes timeStamping();
 
 inline constexpr size_t kModulusLength = 128;
 
-// An RSAPublicKey whose modulus has all bits set.
-Bytes rsaKey(size_t modulusLength = kModulusLength, const Bytes& exponent = hex("02 01 01"));
+// The RSAPublicKey of the key that signs every token, and one whose modulus has all bits set.
+Bytes signerKey();
+Bytes rsaKey(size_t modulusLength, const Bytes& exponent = hex("02 01 03"));
 
 struct Certificate {
   Bytes serialNumber = hex("02 02 12 34");
   Bytes issuer = name("Root");
-  Bytes publicKey = rsaKey();  // the octets of subjectPublicKey
+  Bytes publicKey = signerKey();  // the octets of subjectPublicKey
   Bytes extensions = sequence({keyUsage(hex("03 02 06 C0")), extKeyUsage(timeStamping())});  // empty: left out
 };
 Bytes certificate(const Certificate& fields = {});
@@ -104,6 +105,11 @@ struct Token {
   std::optional<Bytes> signerInfos{};  // signerInfo() of this record
 };
 Bytes signerInfo(const Token& fields = {});
+
+// The SET of the signed attributes as the signature covers it, and the EMSA-PKCS1-v1_5 encoding (RFC 8017 section 9.2)
+// at the length of the signer's modulus of a message, which a public exponent of 1 would take for its own signature.
+Bytes signedAttributes(const Token& fields);
+Bytes encodedMessage(Digest digest, const Bytes& message);
 Bytes token(const Token& fields = {});
 
 }  // namespace build
