@@ -23,21 +23,27 @@ bool utilMatchCRLIssuer(const Nolix_ByteString& issuer, const DecodedCRL& crl) {
   return crl.object && equal(crl.tbs.issuer, issuer);
 }
 
+// The caller's CRL must be of the issuer: left out, it would let the token's alone decide.
 bool getCRL(const QuorvaneObject& verifier, const Nolix_ByteString& issuer, IssuerCRLs* out, QuorvaneError* error) {
   if (!utilFindCRLByIssuer(verifier.signedData, issuer, &out->ofToken, error)) return false;
-  if (utilMatchCRLIssuer(issuer, verifier.decodedCRL)) out->ofCaller = verifier.decodedCRL;
+  const DecodedCRL& set = verifier.decodedCRL;
+  if (set.object && !utilMatchCRLIssuer(issuer, set)) return report(error, fault::kNoCRL);
+  out->ofCaller = set;
   return out->ofToken.object || out->ofCaller.object || report(error, fault::kNoCRL);
 }
 
 // Compares the two as texts, as far as the shorter goes without its last character, the Z. Where that leaves nothing
-// to compare, genTime is not the earlier.
+// to compare, genTime is not the earlier. RFC 5280 section 5.1.2.6 demands a revocation date in UTC: one in another
+// zone, or in none, cannot be placed against genTime, and counts as no later.
 bool isEarlier(const char* genTime, const Nolix_Time& date) {
   // RFC 5280 section 4.1.2.5.1: a UTCTime year from 50 is of the 1900s, below that of the 2000s.
   constexpr size_t kYearDigits = 2;
   constexpr const char* kFirstYearOf1900s = "50";
   constexpr const char* k1900s = "19";
   constexpr const char* k2000s = "20";
+  constexpr uint8_t kUTC = 'Z';
   const auto length = static_cast<size_t>(date.text.length);
+  if (length == 0 || date.text.data[length - 1] != kUTC) return false;
   const char* century = "";
   if (date.choice == TimeChoice::UTCTime) {
     if (length < kYearDigits) return false;

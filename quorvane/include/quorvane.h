@@ -161,6 +161,8 @@ QUORVANE_API int QuorvaneObjectVerifySignature(QuorvaneObject* verifier, Quorvan
  * While the revocation check is on it needs a CRL whose issuer is encoded exactly as the certificate's: the first such
  * CRL in the token, or the one that you set. Anyone can add a CRL to a token without breaking its signature, so where
  * there are both, the worse outcome counts. With no CRL of your own, a pass says no more than the token's bearer wants.
+ * A CRL that you set and that is not of the signer's issuer fails the check with kind 0x90000, whatever the token
+ * holds. A revocation date outside UTC, with an offset or with no zone, counts as no later than the token.
  *
  * Kinds: 6 result NULL, 5 no token, 0x150000 not one SignerInfo, 0x80000 no signer certificate, 0x90000 no CRL,
  * 0x2000000 a malformed attribute, certificate or extension, or a certificate digest other than SHA-1, SHA-256, SHA-384

@@ -93,7 +93,7 @@ TEST(Revocation, OnlyACrlOfTheIssuerCounts) {
       {"the caller's spells the issuer in another string type", {}, build::crl({}, printableIssuer), kNoCrl},
       {"the token's is unreadable and the caller's foreign", unreadable, foreignCrl(), kNoCrl},
       {"the token's alone", build::crl(), {}, kPassed},
-      {"the token's beside a foreign one", build::crl(), foreignCrl(), kPassed},
+      {"the token's beside a foreign one", build::crl(), foreignCrl(), kNoCrl},
       {"the caller's beside useless ones", join({unreadable, foreignCrl()}), build::crl(), kPassed},
       {"the token's behind useless ones", join({unreadable, foreignCrl(), crlWithReason(4)}), {}, kSuperseded},
       {"the first of the token's two", join({crlWithReason(4), crlWithReason(1)}), {}, kSuperseded},
