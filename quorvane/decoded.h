@@ -1,4 +1,4 @@
-// Certificates, CRLs and extensions as the checks hold them, so that none is decoded twice. Each record starts out
+// Certificates, CRLs and extensions as the checks hold them, so that no check decodes one twice. Each record starts out
 // zero-filled, and whoever declares it calls `discard` on it, which is all that it is good for after a failure.
 #pragma once
 

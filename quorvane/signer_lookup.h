@@ -1,4 +1,5 @@
-// Finding the signer certificate by the hash that the token signs for it (RFC 2634 section 5.4, RFC 5035).
+// Finding the signer certificate by the hash that the token signs for it (RFC 2634 section 5.4, RFC 5035) and by
+// the SignerInfo's sid (RFC 5652 section 5.3).
 #pragma once
 
 #include "quorvane/hashes.h"

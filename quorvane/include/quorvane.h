@@ -6,7 +6,8 @@
  * WHAT A PASS DOES NOT MEAN. Your safety depends on knowing this.
  *   - No certificate chain is validated. Anyone can make a key, a certificate and a token that pass, so a pass proves
  *     nothing about who the signer is until you have validated the signer certificate yourself. That is the one that
- *     the SignerInfo's sid names (RFC 5652 section 5.3), which is the one that the checks used.
+ *     the SignerInfo's sid names (RFC 5652 section 5.3) and whose digest its signing-certificate attribute gives,
+ *     which is the one that the checks used; a token may carry others with the same issuer and serial number.
  *   - The token's own certificate is used before the one that you set. Setting a certificate does not pin the signer.
  *   - Neither the signature nor the dates of a CRL are checked. Set only a CRL that you have checked yourself.
  *   - A result means something only when the call answered 1. After a failure it may well read "passed".

@@ -93,6 +93,19 @@ TEST(FailingMemory, AGoodTokenPassesOrFailsForWantOfMemory) {
   failEachAllocation([&] { return verify(good); }, agrees);
   const Inputs sha1{fixture("token-sha1.tst"), fixture("empty.crl"), fixture("signer.cer")};
   failEachAllocation([&] { return verify(sha1); }, agrees);
+
+  // Named by its key identifier, in the token and set.
+  const Bytes keyIdentifier = hex("01 02 03 04");
+  const Bytes signer = build::certificate(
+      {.extensions = sequence({build::keyUsage(hex("03 02 06 C0")), build::extKeyUsage(build::timeStamping()),
+                               build::subjectKeyIdentifier(keyIdentifier)})});
+  const Bytes sid = element(0x80, {keyIdentifier});
+  for (const Inputs& inputs :
+       {Inputs{build::token({.signer = signer, .sid = sid}), build::crl(), {}, build::document()},
+        Inputs{build::token({.signer = signer, .certificates = Bytes{}, .sid = sid}), build::crl(), signer,
+               build::document()}}) {
+    failEachAllocation([&] { return verify(inputs); }, agrees);
+  }
 }
 
 TEST(FailingMemory, ARefusedFallbackLeavesTheEarlierOneInPlace) {

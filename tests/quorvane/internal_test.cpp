@@ -11,10 +11,19 @@ namespace {
 
 using build::Digest;
 
-// The sid of the default signer.
+// The contents of an element of fewer than 128 octets.
+Bytes contentsOf(const Bytes& element) {
+  constexpr int kHeaderLength = 2;
+  return Bytes(element.begin() + kHeaderLength, element.end());
+}
+
+// The sid of the default signer, which points into the two members before it.
 struct SignerIdentifier {
+  SignerIdentifier() = default;
+  SignerIdentifier(const SignerIdentifier&) = delete;
+
   Bytes issuer = build::Certificate().issuer;
-  Bytes serialNumber = hex("12 34");
+  Bytes serialNumber = contentsOf(build::Certificate().serialNumber);
   VelkorSignerIdentifier sid{1, static_cast<int>(issuer.size()), issuer.data(), static_cast<int>(serialNumber.size()),
                              serialNumber.data()};
 };

@@ -1,4 +1,4 @@
-// Finding the signer's certificate by its hash, which the signature check and the TSTInfo checks both do.
+// Finding the signer's certificate by its hash and its sid, which the signature check and the TSTInfo checks both do.
 #include <algorithm>
 
 #include "tests/quorvane/verifier.h"

@@ -229,7 +229,7 @@ Bytes signerInfo(const Token& fields) {
   const Digest signatureDigest = fields.signatureDigest.value_or(fields.digest);
   const Bytes sid = fields.sid.value_or(issuerAndSerialNumberOf(fields.signer));
   // RFC 5652 section 5.3
-  const bool byKeyIdentifier = sid[0] == kKeyIdentifierTag || sid[0] == kConstructedKeyIdentifierTag;
+  const bool byKeyIdentifier = !sid.empty() && (sid[0] == kKeyIdentifierTag || sid[0] == kConstructedKeyIdentifierTag);
   return sequence({byKeyIdentifier ? hex("02 01 03") : hex("02 01 01"), sid,
                    fields.digestAlgorithm.value_or(algorithm(fields.digest)), element(0xA0, {attributes}),
                    fields.signatureAlgorithm.value_or(rsaWith(signatureDigest)),

@@ -89,7 +89,7 @@ struct Token {
   Bytes eContent = tstInfo();  // empty: left out
   Bytes signer = certificate();
   std::optional<Bytes> certificates{};  // the signer; empty: left out
-  std::optional<Bytes> sid{};           // the signer's issuer and serial number
+  std::optional<Bytes> sid{};           // the SignerIdentifier: the signer's issuer and serial number
   Bytes crls{};                         // empty: left out
 
   Digest digest = Digest::SHA256;
