@@ -74,10 +74,10 @@ Nolix_Result reportSize(int code, int modulusBits, bool multiPart, int* size) {
 
 // RFC 8017 section 3.1: the public exponent of an RSA key is odd and at least 3. With 1 a signature would be its own
 // message. Zero is left to the engine, which finds the key unusable.
-bool mayBeRSAExponent(const Nolix_RSAKey& key) {
+bool mayBeRSAExponent(const Nolix_RSAKey* key) {
   constexpr uint8_t kOddBit = 0x01;
-  const uint32_t bits = significantBits(key.exponent, key.exponentLength);
-  return bits == 0 || (bits > 1 && (key.exponent[key.exponentLength - 1] & kOddBit));
+  const uint32_t bits = significantBits(key->exponent, key->exponentLength);
+  return bits == 0 || (bits > 1 && (key->exponent[key->exponentLength - 1] & kOddBit));
 }
 
 Nolix_Result loadComponent(Nolix_RSA_KeyContext* context, const uint8_t* octets, int length, KeySlot slot) {
@@ -142,7 +142,7 @@ Nolix_Result Nolix_RSA_RawPublicOperation(void* keyMemory, const Nolix_RSAKey* k
   NOLIX_TRY(loadComponent(context, key->exponent, key->exponentLength, SlotE));
   NOLIX_TRY(validIf(bits <= kMaxModulusBitsForAnyExponent ||
                     significantBits(key->exponent, key->exponentLength) <= kMaxExponentBits));
-  NOLIX_TRY(validIf(mayBeRSAExponent(*key)));
+  NOLIX_TRY(validIf(mayBeRSAExponent(key)));
 
   const int length = Nolix_RSA_PublicOperation(context, sLength, s, out);
   if (length < 0) return resultOfEngineFailure(length);

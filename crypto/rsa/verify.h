@@ -17,8 +17,8 @@ inline constexpr int kDigestCodeSHA384 = 65;
 inline constexpr int kDigestCodeSHA512 = 66;
 
 // Beside these a verification answers Nolix_OK for a valid signature, Nolix_ErrNoMemory, and Nolix_ErrInvalid for an
-// unknown digest code, a modulus that begins with a zero octet, or an exponent that is even, 1, longer than the
-// modulus, or of more than 64 bits beside a modulus of more than 3072.
+// unknown digest code, a modulus that begins with a zero octet, or an exponent that is 1, even but not zero, longer
+// than the modulus, or of more than 64 bits beside a modulus of more than 3072.
 inline constexpr Nolix_Result Nolix_ErrUnusableKey = 6;       // n or e is zero, or n is not of 64 to 16384 bits
 inline constexpr Nolix_Result Nolix_ErrModulusTooShort = 98;  // for the padded DigestInfo
 inline constexpr Nolix_Result Nolix_ErrBadSignature = 192;

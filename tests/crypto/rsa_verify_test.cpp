@@ -169,6 +169,8 @@ TEST(RSAVerify, TheRawOperationMapsWhatTheEngineRefuses) {
       {"no modulus", {{}, hex("03")}, hex("02"), 7},
       {"a modulus below 64 bits", {Bytes(7, 0xFF), hex("03")}, hex("02"), 6},
       {"an exponent of zero", {Bytes(8, 0xFF), hex("00")}, hex("02"), 6},
+      {"an exponent of 1", {Bytes(8, 0xFF), hex("01")}, hex("02"), 7},
+      {"an even exponent", {Bytes(8, 0xFF), hex("02")}, hex("02"), 7},
       {"s of zero", {Bytes(8, 0xFF), hex("03")}, hex("00"), 32},
       {"s equal to n", {Bytes(8, 0xFF), hex("03")}, Bytes(8, 0xFF), 32},
       {"no s", {Bytes(8, 0xFF), hex("03")}, {}, 32},

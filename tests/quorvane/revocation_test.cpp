@@ -6,8 +6,6 @@ constexpr const char* kIssuedAfterwards = "-1 0x10000";
 constexpr const char* kSuperseded = "1 0x50000";
 constexpr const char* kNoCrl = "error 0x90000";
 
-Bytes because(uint8_t reason) { return sequence({build::reasonCode(reason)}); }
-
 // The signer was revoked after it had issued the token.
 Bytes crlWithReason(uint8_t reason) { return build::crl(build::revocation({.extensions = because(reason)})); }
 
@@ -84,13 +82,11 @@ TEST(Revocation, TheFirstEntryWithExactlyTheSerialNumberCounts) {
 
 TEST(Revocation, OnlyACrlOfTheIssuerCounts) {
   const Bytes unreadable = hex("30 00");
-  // The certificate's issuer is "Root" as a UTF8String.
-  const Bytes printableIssuer = sequence({setOf({sequence({oid({2, 5, 4, 3}), element(0x13, {ascii("Root")})})})});
   const std::tuple<const char*, Bytes, Bytes, const char*> cases[] = {
       {"none", {}, {}, kNoCrl},
       {"the token's is foreign", foreignCrl(), {}, kNoCrl},
       {"the caller's is foreign", {}, foreignCrl(), kNoCrl},
-      {"the caller's spells the issuer in another string type", {}, build::crl({}, printableIssuer), kNoCrl},
+      {"the caller's spells the issuer in another string type", {}, build::crl({}, printableRoot()), kNoCrl},
       {"the token's is unreadable and the caller's foreign", unreadable, foreignCrl(), kNoCrl},
       {"the token's alone", build::crl(), {}, kPassed},
       {"the token's beside a foreign one", build::crl(), foreignCrl(), kNoCrl},

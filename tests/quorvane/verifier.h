@@ -14,6 +14,14 @@ inline constexpr Digest kAllDigests[] = {Digest::MD2,    Digest::MD5,    Digest:
 
 inline Bytes sha224() { return sequence({oid({2, 16, 840, 1, 101, 3, 4, 2, 4})}); }
 
+// The crlEntryExtensions of a revocation for this reason.
+inline Bytes because(uint8_t reason) { return sequence({build::reasonCode(reason)}); }
+
+// The default certificate's issuer, "Root", is a UTF8String; this one spells it as a PrintableString.
+inline Bytes printableRoot() {
+  return sequence({setOf({sequence({oid({2, 5, 4, 3}), element(0x13, {ascii("Root")})})})});
+}
+
 inline Outcome failure(int kind, const char* message) { return {0, kind, 0, message}; }
 
 inline Outcome calleeFailure(uint32_t detail, const char* message) {

@@ -1,6 +1,7 @@
 #include "tests/support/token_builder.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "asn1/header.h"
 #include "crypto/digest/digest.h"
@@ -72,14 +73,17 @@ Bytes sign(Digest digest, const Bytes& message) {
   constexpr uint32_t kModulusBits = kModulusLength * 8;
   std::vector<uint32_t> memory(Nolix_RSA_KeyGetSize(kModulusBits) / sizeof(uint32_t) + 1);
   Nolix_RSA_KeyContext* key = Nolix_RSA_KeyInit(memory.data(), kModulusBits);
-  for (uint32_t slot = SlotN; slot < SlotCount; ++slot) {
+  int status = key ? 0 : -1;
+  for (uint32_t slot = SlotN; slot < SlotCount && status == 0; ++slot) {
     const Bytes component = hex(kSignerKey[slot]);
-    Nolix_RSA_KeySetComponent(key, component.size(), component.data(), slot);
+    status = Nolix_RSA_KeySetComponent(key, component.size(), component.data(), slot);
   }
   const Bytes encoded = encodedMessage(digest, message);
   Bytes signature(kModulusLength);
-  const int length = Nolix_RSA_PrivateOperation(key, encoded.size(), encoded.data(), signature.data());
+  const int length =
+      status == 0 ? Nolix_RSA_PrivateOperation(key, encoded.size(), encoded.data(), signature.data()) : status;
   Nolix_RSA_KeyDestroy(key);
+  if (length < 0) throw std::runtime_error("the signer's key does not sign");
   signature.resize(length);
   return join({Bytes(kModulusLength - length, 0), signature});
 }
@@ -233,7 +237,7 @@ Bytes signerInfo(const Token& fields) {
   return sequence({byKeyIdentifier ? hex("02 01 03") : hex("02 01 01"), sid,
                    fields.digestAlgorithm.value_or(algorithm(fields.digest)), element(0xA0, {attributes}),
                    fields.signatureAlgorithm.value_or(rsaWith(signatureDigest)),
-                   octetString(fields.signature.value_or(sign(signatureDigest, setOf({attributes}))))});
+                   octetString(fields.signature ? *fields.signature : sign(signatureDigest, setOf({attributes})))});
 }
 
 Bytes token(const Token& fields) {
@@ -241,7 +245,7 @@ Bytes token(const Token& fields) {
       sequence({hex("02 01 03"), setOf({algorithm(fields.digest)}),
                 sequence({fields.eContentType, unlessEmpty(0xA0, unlessEmpty(0x04, fields.eContent))}),
                 unlessEmpty(0xA0, fields.certificates.value_or(fields.signer)), unlessEmpty(0xA1, fields.crls),
-                setOf({fields.signerInfos.value_or(signerInfo(fields))})});
+                setOf({fields.signerInfos ? *fields.signerInfos : signerInfo(fields)})});
   return sequence({oid({1, 2, 840, 113549, 1, 7, 2}), element(0xA0, {signedData})});
 }
 
