@@ -96,9 +96,7 @@ TEST(FailingMemory, AGoodTokenPassesOrFailsForWantOfMemory) {
 
   // Named by its key identifier, in the token and set.
   const Bytes keyIdentifier = hex("01 02 03 04");
-  const Bytes signer = build::certificate(
-      {.extensions = sequence({build::keyUsage(hex("03 02 06 C0")), build::extKeyUsage(build::timeStamping()),
-                               build::subjectKeyIdentifier(keyIdentifier)})});
+  const Bytes signer = signerWithKeyIdentifier(keyIdentifier);
   const Bytes sid = element(0x80, {keyIdentifier});
   for (const Inputs& inputs :
        {Inputs{build::token({.signer = signer, .sid = sid}), build::crl(), {}, build::document()},

@@ -19,13 +19,15 @@ Bytes contentsOf(const Bytes& element) {
 
 // The sid of the default signer, which points into the two members before it.
 struct SignerIdentifier {
+  static constexpr int kIssuerAndSerialNumber = 1;  // the choice
+
   SignerIdentifier() = default;
   SignerIdentifier(const SignerIdentifier&) = delete;
 
   Bytes issuer = build::Certificate().issuer;
   Bytes serialNumber = contentsOf(build::Certificate().serialNumber);
-  VelkorSignerIdentifier sid{1, static_cast<int>(issuer.size()), issuer.data(), static_cast<int>(serialNumber.size()),
-                             serialNumber.data()};
+  VelkorSignerIdentifier sid{kIssuerAndSerialNumber, static_cast<int>(issuer.size()), issuer.data(),
+                             static_cast<int>(serialNumber.size()), serialNumber.data()};
 };
 
 TEST(SearchInAnEncoding, FindsACertificateThatOutlivesTheToken) {

@@ -118,10 +118,7 @@ TEST(SignerLookup, TheCallersCertificateMustMatchToo) {
 TEST(SignerLookup, TheSidMustNameTheCertificateThatTheHashNames) {
   const Bytes signer = build::certificate(), other = build::certificate({.serialNumber = hex("02 01 07")});
   const Bytes keyIdentifier = hex("01 02 03 04");
-  const Bytes withKeyIdentifier = build::certificate(
-      {.extensions = sequence({build::keyUsage(hex("03 02 06 C0")), build::extKeyUsage(build::timeStamping()),
-                               build::subjectKeyIdentifier(keyIdentifier)})});
-  const Bytes printableRoot = sequence({setOf({sequence({oid({2, 5, 4, 3}), element(0x13, {ascii("Root")})})})});
+  const Bytes withKeyIdentifier = signerWithKeyIdentifier(keyIdentifier);
   const Bytes namesOther = build::issuerAndSerialNumber({.serialNumber = hex("02 01 07")});
   const struct {
     const char* why;
@@ -132,49 +129,49 @@ TEST(SignerLookup, TheSidMustNameTheCertificateThatTheHashNames) {
       {"another certificate of the token",
        {.certificates = join({other, signer}), .sid = namesOther},
        {},
-       "error 0x80000, error 0x80000"},
+       "error 0x80000; error 0x80000"},
       {"no certificate",
        {.sid = build::issuerAndSerialNumber({.serialNumber = hex("02 01 09")})},
        {},
-       "error 0x80000, error 0x80000"},
+       "error 0x80000; error 0x80000"},
       {"another issuer",
        {.sid = build::issuerAndSerialNumber({.issuer = build::name("Other")})},
        {},
-       "error 0x80000, error 0x80000"},
+       "error 0x80000; error 0x80000"},
       {"the issuer in another string type",
-       {.sid = build::issuerAndSerialNumber({.issuer = printableRoot})},
+       {.sid = build::issuerAndSerialNumber({.issuer = printableRoot()})},
        {},
-       "error 0x80000, error 0x80000"},
+       "error 0x80000; error 0x80000"},
       {"another than the set certificate",
        {.certificates = Bytes{}, .sid = namesOther},
        signer,
-       "error 0xf0000, -1 0x20"},
+       "error 0xf0000; -1 0x20"},
       {"one of another digest",
        {.certificates = build::certificate({.extensions = {}})},
        {},
-       "error 0x80000, error 0x80000"},
+       "error 0x80000; error 0x80000"},
       {"one of another digest, and the set one",
        {.certificates = build::certificate({.extensions = {}})},
        signer,
-       "0 0x0, 0 0x0"},
-      {"its key identifier", {.signer = withKeyIdentifier, .sid = element(0x80, {keyIdentifier})}, {}, "0 0x0, 0 0x0"},
+       "0 0x0; 0 0x0"},
+      {"its key identifier", {.signer = withKeyIdentifier, .sid = element(0x80, {keyIdentifier})}, {}, "0 0x0; 0 0x0"},
       {"its key identifier in BER pieces",
        {.signer = withKeyIdentifier,
         .sid = element(0xA0, {element(0x04, {hex("01 02")}), element(0x04, {hex("03 04")})})},
        {},
-       "0 0x0, 0 0x0"},
+       "0 0x0; 0 0x0"},
       {"another key identifier",
        {.signer = withKeyIdentifier, .sid = element(0x80, {hex("01 02 03 05")})},
        {},
-       "error 0x80000, error 0x80000"},
+       "error 0x80000; error 0x80000"},
       {"a key identifier that the certificate lacks",
        {.sid = element(0x80, {keyIdentifier})},
        {},
-       "error 0x80000, error 0x80000"},
+       "error 0x80000; error 0x80000"},
   };
   for (const auto& [why, token, fallback, verdicts] : cases) {
     const Verifier verifier(build::token(token), build::crl(), fallback);
-    EXPECT_EQ(verifier.signature().verdict() + ", " + verifier.findings().verdict(), verdicts) << why;
+    EXPECT_EQ(verifier.signature().verdict() + "; " + verifier.findings().verdict(), verdicts) << why;
   }
 }
 

@@ -120,12 +120,14 @@ Bytes sortElements(const Bytes& elements, bool ascending) {
 
 // The certificate's issuer and serial number, or the default certificate's where it does not read as one.
 Bytes issuerAndSerialNumberOf(const Bytes& certificate) {
+  // TBSCertificate ::= SEQUENCE { version [0] EXPLICIT Version DEFAULT v1, serialNumber, signature, issuer, ... }
   constexpr uint8_t kVersionTag = 0xA0;
+  enum Field { SerialNumber, Signature, Issuer, FieldsNeeded };
   const std::vector<Bytes> signedFields = fieldsOf(certificate);
   std::vector<Bytes> fields = signedFields.empty() ? std::vector<Bytes>{} : fieldsOf(signedFields[0]);
   if (!fields.empty() && fields[0][0] == kVersionTag) fields.erase(fields.begin());
-  if (fields.size() < 3) return issuerAndSerialNumber();
-  return sequence({fields[2], fields[0]});
+  if (fields.size() < FieldsNeeded) return issuerAndSerialNumber();
+  return sequence({fields[Issuer], fields[SerialNumber]});
 }
 
 Bytes sortedAttributes(const Token& fields) {
