@@ -113,35 +113,33 @@ bool getKeyIdentifier(DecodedCertificate* certificate, Nolix_ByteString* out, Qu
   return true;
 }
 
-// Whether the sid names the certificate (RFC 5652 section 5.3): by its issuer as encoded and the contents of its
-// serial number, or by the key identifier of its subjectKeyIdentifier extension. A certificate that does not decode
-// is left to the step that decodes it, which fails; one without a readable key identifier is not named. Only running
-// out of memory fails here, whichever call it was in.
-bool isNamedBySid(const Nolix_ByteString& encoding, const VelkorSignerIdentifier& sid, bool* named,
-                  QuorvaneError* error) {
+// How the sid stands to a certificate (RFC 5652 section 5.3). It identifies one by its issuer as encoded and the
+// contents of its serial number, or by the key identifier of its subjectKeyIdentifier extension; one without a
+// readable key identifier is not identified. Only running out of memory fails here, whichever call it was in.
+enum class SidMatch { Unrelated, Identified, Undecodable };
+
+bool matchSid(const Nolix_ByteString& encoding, const VelkorSignerIdentifier& sid, SidMatch* out,
+              QuorvaneError* error) {
   DecodedCertificate certificate{};
   certificate.encoding = encoding;
   Defer release{[&] { discard(certificate); }};
   QuorvaneError unreadable{};
   const Nolix_ByteString first{sid.length1, sid.data1};
-  if (!loadCertificate(&certificate, "", "", &unreadable)) {
-    *named = true;
-  } else if (sid.choice == IssuerAndSerialNumber) {
-    const Nolix_TBSCertificate& tbs = certificate.tbs;
-    *named = equal(tbs.issuer, first) && equal(tbs.serialNumber, {sid.length2, sid.data2});
-  } else {
+  const bool decoded = loadCertificate(&certificate, "", "", &unreadable);
+  bool identified = false;
+  if (decoded && sid.choice == IssuerAndSerialNumber) {
+    identified = equal(certificate.tbs.issuer, first) && equal(certificate.tbs.serialNumber, {sid.length2, sid.data2});
+  } else if (decoded) {
     Nolix_ByteString keyIdentifier;
-    *named = getKeyIdentifier(&certificate, &keyIdentifier, &unreadable) && equal(keyIdentifier, first);
+    identified = getKeyIdentifier(&certificate, &keyIdentifier, &unreadable) && equal(keyIdentifier, first);
   }
+  *out = !decoded ? SidMatch::Undecodable : identified ? SidMatch::Identified : SidMatch::Unrelated;
   return unreadable.detail != Nolix_ErrNoMemory || report(error, fault::kNoMemory, Nolix_ErrNoMemory);
 }
 
-// Both names that the token gives its signer certificate.
-bool isSigner(const Nolix_ByteString& certificate, const ESSCertHash& hash, const VelkorSignerIdentifier& sid,
-              bool* signer, QuorvaneError* error) {
+bool hasHash(const Nolix_ByteString& certificate, const ESSCertHash& hash) {
   QuorvaneError mismatch;
-  *signer = false;
-  return !utilCompareCertificateHash(certificate, hash, &mismatch) || isNamedBySid(certificate, sid, signer, error);
+  return utilCompareCertificateHash(certificate, hash, &mismatch);
 }
 
 }  // namespace
@@ -159,18 +157,20 @@ bool getSignerCertificate(QuorvaneObject* verifier, VelkorSignerInfoObject* sign
   VelkorSignerIdentifier* sid;
   QUORVANE_CALL(error, VelkorSignerInfoObjectGetSid, signerInfo, &sid);
   Nolix_ByteString* inToken = &verifier->signerInToken;
-  if (inToken->length == 0 && !utilFindCertificateByHash(verifier->signedData, hash, *sid, inToken, error)) {
+  if (!verifier->tokenSearched && !utilFindCertificateByHash(verifier->signedData, hash, *sid, inToken, error)) {
     return false;
   }
+  verifier->tokenSearched = true;
   if (inToken->length > 0) {
     *out = *inToken;
     return true;
   }
   if (!verifier->signerCertificate) return report(error, fault::kNoCertificate);
   *out = octetsOf(verifier->signerCertificate);
-  bool named;
-  if (!utilCompareCertificateHash(*out, hash, error) || !isNamedBySid(*out, *sid, &named, error)) return false;
-  return named || report(error, fault::kCertificateNotNamed);
+  // A certificate that does not decode is left to the step that decodes it, which fails.
+  SidMatch match;
+  if (!utilCompareCertificateHash(*out, hash, error) || !matchSid(*out, *sid, &match, error)) return false;
+  return match != SidMatch::Unrelated || report(error, fault::kCertificateNotNamed);
 }
 
 bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCertHash& hash,
@@ -181,12 +181,16 @@ bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCert
   for (int index = 0; index < count; ++index) {
     VelkorCertificateChoices* entry;
     QUORVANE_CALL(error, VelkorSignedDataObjectGetCertificate, signedData, index, &entry);
-    bool signer;
-    if (!isSigner(octetsOf(entry), hash, sid, &signer, error)) return false;
-    if (signer) {
+    // The first certificate that the sid identifies is the signer's, as for any CMS verifier, or there is none in the
+    // token. One that does not decode identifies nothing, but is taken when it has the hash, for its step to fail.
+    SidMatch match;
+    if (!matchSid(octetsOf(entry), sid, &match, error)) return false;
+    if (match == SidMatch::Unrelated) continue;
+    if (hasHash(octetsOf(entry), hash)) {
       *out = octetsOf(entry);
       break;
     }
+    if (match == SidMatch::Identified) break;
   }
   return true;
 }

@@ -14,12 +14,13 @@ struct ESSCertHash {
 // copied into the pool. Even a success may leave the report of a comparison behind.
 bool getESSCertHash(Nolix_Pool* pool, VelkorSignerInfoObject* signerInfo, ESSCertHash* out, QuorvaneError* error);
 
-// The first certificate of the token that has the token's hash and that the SignerInfo's sid identifies, else the
+// The first certificate of the token that the SignerInfo's sid identifies, when it has the token's hash, else the
 // caller's when it passes both. It belongs to the verifier.
 bool getSignerCertificate(QuorvaneObject* verifier, VelkorSignerInfoObject* signerInfo, const ESSCertHash& hash,
                           Nolix_ByteString* out, QuorvaneError* error);
 
-// The search in a token alone; `out` is empty when no certificate has the hash and the identifier. What is found
+// The search in a token alone; `out` is empty when the first certificate that the sid identifies has another hash,
+// or when there is none. What is found
 // belongs to the handle, or is copied into the pool.
 bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCertHash& hash,
                                const VelkorSignerIdentifier& sid, Nolix_ByteString* out, QuorvaneError* error);

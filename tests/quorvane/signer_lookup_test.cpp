@@ -5,8 +5,10 @@
 
 namespace {
 
-// Fails the signature check and the key usage check, were it taken for the signer.
-Bytes stranger() { return build::certificate({.publicKey = build::rsaKey(96), .extensions = {}}); }
+// Fails the signature check and the key usage check, were it taken for the signer. The sid does not identify it.
+Bytes stranger() {
+  return build::certificate({.serialNumber = hex("02 01 05"), .publicKey = build::rsaKey(96), .extensions = {}});
+}
 
 Bytes essV1(const Bytes& certificate) {
   return build::signingCertificate(build::essValue(build::digestOf(Digest::SHA1, certificate)));
@@ -114,11 +116,23 @@ TEST(SignerLookup, TheCallersCertificateMustMatchToo) {
   }
 }
 
-// RFC 5652 section 5.3: the sid names the signer certificate as well, and only a certificate that both name is taken.
+// RFC 5652 section 5.3: the sid names the signer certificate as well. The first certificate of the token that it
+// identifies is the signer's, as for any CMS verifier, and is taken only when the hash names it too.
 TEST(SignerLookup, TheSidMustNameTheCertificateThatTheHashNames) {
   const Bytes signer = build::certificate(), other = build::certificate({.serialNumber = hex("02 01 07")});
   const Bytes keyIdentifier = hex("01 02 03 04");
   const Bytes withKeyIdentifier = signerWithKeyIdentifier(keyIdentifier);
+  const Bytes byKeyIdentifier = element(0x80, {keyIdentifier});
+  // The authority's own certificates, with the issuer and serial number or the key identifier of the forger's one,
+  // which signs.
+  const Bytes authority = build::certificate({.publicKey = build::rsaKey(96)});
+  const Bytes authorityWithKeyIdentifier = build::certificate(
+      {.serialNumber = hex("02 01 05"),
+       .publicKey = build::rsaKey(96),
+       .extensions = sequence({build::keyUsage(hex("03 02 06 C0")), build::extKeyUsage(build::timeStamping()),
+                               build::subjectKeyIdentifier(keyIdentifier)})});
+  // The signer's issuer and serial number, but the serial number is an OCTET STRING.
+  const Bytes undecodable = build::certificate({.serialNumber = hex("04 02 12 34"), .extensions = {}});
   const Bytes namesOther = build::issuerAndSerialNumber({.serialNumber = hex("02 01 07")});
   const struct {
     const char* why;
@@ -154,7 +168,7 @@ TEST(SignerLookup, TheSidMustNameTheCertificateThatTheHashNames) {
        {.certificates = build::certificate({.extensions = {}})},
        signer,
        "0 0x0; 0 0x0"},
-      {"its key identifier", {.signer = withKeyIdentifier, .sid = element(0x80, {keyIdentifier})}, {}, "0 0x0; 0 0x0"},
+      {"its key identifier", {.signer = withKeyIdentifier, .sid = byKeyIdentifier}, {}, "0 0x0; 0 0x0"},
       {"its key identifier in BER pieces",
        {.signer = withKeyIdentifier,
         .sid = element(0xA0, {element(0x04, {hex("01 02")}), element(0x04, {hex("03 04")})})},
@@ -164,10 +178,36 @@ TEST(SignerLookup, TheSidMustNameTheCertificateThatTheHashNames) {
        {.signer = withKeyIdentifier, .sid = element(0x80, {hex("01 02 03 05")})},
        {},
        "error 0x80000; error 0x80000"},
-      {"a key identifier that the certificate lacks",
-       {.sid = element(0x80, {keyIdentifier})},
+      {"a key identifier that the certificate lacks", {.sid = byKeyIdentifier}, {}, "error 0x80000; error 0x80000"},
+      {"the authority's, then the forger's twin",
+       {.certificates = join({authority, signer})},
        {},
        "error 0x80000; error 0x80000"},
+      {"the forger's twin, then the authority's", {.certificates = join({signer, authority})}, {}, "0 0x0; 0 0x0"},
+      {"the authority's, then the forger's twin by key identifier",
+       {.signer = withKeyIdentifier,
+        .certificates = join({authorityWithKeyIdentifier, withKeyIdentifier}),
+        .sid = byKeyIdentifier},
+       {},
+       "error 0x80000; error 0x80000"},
+      {"the forger's twin by key identifier, then the authority's",
+       {.signer = withKeyIdentifier,
+        .certificates = join({withKeyIdentifier, authorityWithKeyIdentifier}),
+        .sid = byKeyIdentifier},
+       {},
+       "0 0x0; 0 0x0"},
+      {"the authority's, then the forger's twin, which is set",
+       {.certificates = join({authority, signer})},
+       signer,
+       "0 0x0; 0 0x0"},
+      {"one that does not decode, then the signer's",
+       {.certificates = join({undecodable, signer})},
+       {},
+       "0 0x0; 0 0x0"},
+      {"one that does not decode and has the hash, then the signer's",
+       {.certificates = join({undecodable, signer}), .essAttributes = essV2(Digest::SHA256, undecodable)},
+       {},
+       "error 0x2000000; error 0x2000000"},
   };
   for (const auto& [why, token, fallback, verdicts] : cases) {
     const Verifier verifier(build::token(token), build::crl(), fallback);
