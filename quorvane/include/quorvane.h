@@ -5,11 +5,13 @@
  *
  * WHAT A PASS DOES NOT MEAN. Your safety depends on knowing this.
  *   - No certificate chain is validated. Anyone can make a key, a certificate and a token that pass, so a pass proves
- *     nothing about who the signer is until you have validated the signer certificate yourself. That is the one that
- *     the SignerInfo's sid names (RFC 5652 section 5.3) and whose digest its signing-certificate attribute gives,
- *     which is the one that the checks used; a token may carry others with the same issuer and serial number.
+ *     nothing about who the signer is until you have validated the signer certificate yourself. That is the first
+ *     certificate of the token that the SignerInfo's sid identifies (RFC 5652 section 5.3), when its digest is the
+ *     one that its signing-certificate attribute gives, else the one that you set. Validate that one: the checks used
+ *     it, and without a certificate of yours it is the one that CMS tools take as the signer.
  *   - The token's own certificate is used before the one that you set. Setting a certificate does not pin the signer.
- *   - Neither the signature nor the dates of a CRL are checked. Set only a CRL that you have checked yourself.
+ *   - Neither the signature, the dates nor the scope of a CRL are checked: a delta or partial CRL counts as complete.
+ *     Set only a complete CRL that you have checked yourself.
  *   - A result means something only when the call answered 1. After a failure it may well read "passed".
  *   - Only RSA PKCS #1 v1.5 signatures verify, and those over MD2, MD5 and SHA-1 pass like any other.
  *   - A token whose signed attributes the authority did not sort, as DER demands, fails the signature check.
@@ -117,11 +119,13 @@ QUORVANE_API int QuorvaneObjectSetTimeStampTokenPduDER(QuorvaneObject* verifier,
                                                        QuorvaneError* error);
 
 /* ---- The checks -------------------------------------------------------------------------------------------------
- * Each may be called any number of times. The signer certificate is the first, in the token and else the one that you
- * set, that the token names in both of its ways: its digest is the one that the SigningCertificate attribute gives or,
- * without that, the SigningCertificateV2 attribute (RFC 2634, RFC 5035); and the SignerInfo's sid identifies it, by
- * the issuer encoded exactly as the certificate's and the serial number, or by the key identifier of its
- * subjectKeyIdentifier extension (RFC 5652 section 5.3). */
+ * Each may be called any number of times. The signer certificate is the first certificate of the token that the
+ * SignerInfo's sid identifies, when its digest is the one that the SigningCertificate attribute gives or, without that,
+ * the SigningCertificateV2 attribute (RFC 2634, RFC 5035). Else it is the one that you set, when it has that digest
+ * and the sid identifies it. Validate that one. The sid identifies a certificate by the issuer encoded exactly as the
+ * certificate's and the serial number, or by the key identifier of its subjectKeyIdentifier extension (RFC 5652
+ * section 5.3). The search passes over a certificate of the token that does not decode, unless it has that digest:
+ * then it is taken, and the check fails with kind 0x2000000. */
 
 /* Tells whether `data` is what the token stamps: *result becomes 0 when its digest equals the message imprint, and -1
  * when not. A failure leaves *result alone. The digests are MD2, MD5, SHA-1, SHA-256, SHA-384 and SHA-512.
@@ -165,9 +169,9 @@ QUORVANE_API int QuorvaneObjectVerifySignature(QuorvaneObject* verifier, Quorvan
  * A CRL that you set and that is not of the signer's issuer fails the check with kind 0x90000, whatever the token
  * holds. A revocation date outside UTC, with an offset or with no zone, counts as no later than the token.
  *
- * Kinds: 6 result NULL, 5 no token, 0x150000 not one SignerInfo, 0x80000 no signer certificate, 0x90000 no CRL,
- * 0x2000000 a malformed attribute, certificate or extension, or a certificate digest other than SHA-1, SHA-256, SHA-384
- * and SHA-512. */
+ * Kinds: 6 result NULL, 5 no token, 0x150000 not one SignerInfo, 0x80000 no signer certificate, 0x90000 no CRL of the
+ * signer's issuer or a set CRL of another issuer, 0x2000000 a malformed attribute, certificate or extension, or a
+ * certificate digest other than SHA-1, SHA-256, SHA-384 and SHA-512. */
 QUORVANE_API int QuorvaneObjectVerifyTSTInfo(QuorvaneObject* verifier, QuorvaneVerifyResult* result,
                                              QuorvaneError* error);
 
