@@ -113,11 +113,13 @@ bool getKeyIdentifier(DecodedCertificate* certificate, Nolix_ByteString* out, Qu
   return true;
 }
 
+enum class SidMatch { Unrelated, Identified, Undecodable };
+
+SidMatch identifiedIf(bool identified) { return identified ? SidMatch::Identified : SidMatch::Unrelated; }
+
 // How the sid stands to a certificate (RFC 5652 section 5.3). It identifies one by its issuer as encoded and the
 // contents of its serial number, or by the key identifier of its subjectKeyIdentifier extension; one without a
 // readable key identifier is not identified. Only running out of memory fails here, whichever call it was in.
-enum class SidMatch { Unrelated, Identified, Undecodable };
-
 bool matchSid(const Nolix_ByteString& encoding, const VelkorSignerIdentifier& sid, SidMatch* out,
               QuorvaneError* error) {
   DecodedCertificate certificate{};
@@ -125,18 +127,19 @@ bool matchSid(const Nolix_ByteString& encoding, const VelkorSignerIdentifier& si
   Defer release{[&] { discard(certificate); }};
   QuorvaneError unreadable{};
   const Nolix_ByteString first{sid.length1, sid.data1};
-  const bool decoded = loadCertificate(&certificate, "", "", &unreadable);
-  bool identified = false;
-  if (decoded && sid.choice == IssuerAndSerialNumber) {
-    identified = equal(certificate.tbs.issuer, first) && equal(certificate.tbs.serialNumber, {sid.length2, sid.data2});
-  } else if (decoded) {
+  if (!loadCertificate(&certificate, "", "", &unreadable)) {
+    *out = SidMatch::Undecodable;
+  } else if (sid.choice == IssuerAndSerialNumber) {
+    const Nolix_TBSCertificate& tbs = certificate.tbs;
+    *out = identifiedIf(equal(tbs.issuer, first) && equal(tbs.serialNumber, {sid.length2, sid.data2}));
+  } else {
     Nolix_ByteString keyIdentifier;
-    identified = getKeyIdentifier(&certificate, &keyIdentifier, &unreadable) && equal(keyIdentifier, first);
+    *out = identifiedIf(getKeyIdentifier(&certificate, &keyIdentifier, &unreadable) && equal(keyIdentifier, first));
   }
-  *out = !decoded ? SidMatch::Undecodable : identified ? SidMatch::Identified : SidMatch::Unrelated;
   return unreadable.detail != Nolix_ErrNoMemory || report(error, fault::kNoMemory, Nolix_ErrNoMemory);
 }
 
+// A hash of another length does not match either.
 bool hasHash(const Nolix_ByteString& certificate, const ESSCertHash& hash) {
   QuorvaneError mismatch;
   return utilCompareCertificateHash(certificate, hash, &mismatch);
@@ -167,10 +170,9 @@ bool getSignerCertificate(QuorvaneObject* verifier, VelkorSignerInfoObject* sign
   }
   if (!verifier->signerCertificate) return report(error, fault::kNoCertificate);
   *out = octetsOf(verifier->signerCertificate);
-  // A certificate that does not decode is left to the step that decodes it, which fails.
   SidMatch match;
   if (!utilCompareCertificateHash(*out, hash, error) || !matchSid(*out, *sid, &match, error)) return false;
-  return match != SidMatch::Unrelated || report(error, fault::kCertificateNotNamed);
+  return match == SidMatch::Identified || report(error, fault::kCertificateNotNamed);
 }
 
 bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCertHash& hash,
@@ -185,12 +187,9 @@ bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCert
     // token. One that does not decode identifies nothing, but is taken when it has the hash, for its step to fail.
     SidMatch match;
     if (!matchSid(octetsOf(entry), sid, &match, error)) return false;
-    if (match == SidMatch::Unrelated) continue;
-    if (hasHash(octetsOf(entry), hash)) {
-      *out = octetsOf(entry);
-      break;
-    }
-    if (match == SidMatch::Identified) break;
+    const bool taken = match != SidMatch::Unrelated && hasHash(octetsOf(entry), hash);
+    if (taken) *out = octetsOf(entry);
+    if (taken || match == SidMatch::Identified) break;
   }
   return true;
 }

@@ -19,9 +19,9 @@ bool getESSCertHash(Nolix_Pool* pool, VelkorSignerInfoObject* signerInfo, ESSCer
 bool getSignerCertificate(QuorvaneObject* verifier, VelkorSignerInfoObject* signerInfo, const ESSCertHash& hash,
                           Nolix_ByteString* out, QuorvaneError* error);
 
-// The search in a token alone; `out` is empty when the first certificate that the sid identifies has another hash,
-// or when there is none. What is found
-// belongs to the handle, or is copied into the pool.
+// The search in a token alone. It stops at the first certificate that the sid identifies, and takes it when it has
+// the hash; before that, it takes one that does not decode but has the hash. `out` is empty when it takes none. What
+// it takes belongs to the handle, or is copied into the pool.
 bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCertHash& hash,
                                const VelkorSignerIdentifier& sid, Nolix_ByteString* out, QuorvaneError* error);
 bool utilFindCertificateByHashDER(Nolix_Pool* pool, const VelkorValue* token, const ESSCertHash& hash,

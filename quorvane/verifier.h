@@ -17,7 +17,7 @@ struct QuorvaneObject {
   // What the checks would otherwise work out again at each call.
   DecodedCRL decodedCRL;           // of crl, which may be huge and so is decoded only when it is set
   Nolix_ByteString signerInToken;  // the signer certificate, once a check has found it in the token
-  bool tokenSearched;              // and that has been looked for, found or not
+  bool tokenSearched;              // whether a check has searched the token, so that signerInToken is final
 };
 
 bool createVerifier(QuorvaneObject** out, QuorvaneError* error);

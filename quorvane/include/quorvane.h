@@ -10,8 +10,9 @@
  *     one that its signing-certificate attribute gives, else the one that you set. Validate that one: the checks used
  *     it, and without a certificate of yours it is the one that CMS tools take as the signer.
  *   - The token's own certificate is used before the one that you set. Setting a certificate does not pin the signer.
- *   - Neither the signature, the dates nor the scope of a CRL are checked: a delta or partial CRL counts as complete.
- *     Set only a complete CRL that you have checked yourself.
+ *   - Neither the signature, the dates nor the scope of a CRL are checked: a delta or partial CRL counts as complete,
+ *     a critical extension that the check does not know is ignored, and an entry's invalidityDate is not read. Set
+ *     only a complete CRL that you have checked yourself.
  *   - A result means something only when the call answered 1. After a failure it may well read "passed".
  *   - Only RSA PKCS #1 v1.5 signatures verify, and those over MD2, MD5 and SHA-1 pass like any other.
  *   - A token whose signed attributes the authority did not sort, as DER demands, fails the signature check.

@@ -126,6 +126,24 @@ TEST(FailingMemory, ARefusedFallbackLeavesTheEarlierOneInPlace) {
   }
 }
 
+// A check that ran out of memory while it searched the token's certificates leaves the search to the next one.
+TEST(FailingMemory, ASearchCutShortIsMadeAgain) {
+  const Bytes token = build::token(
+      {.certificates = join({build::certificate({.serialNumber = hex("02 01 05")}), build::certificate()})});
+  for (long victim = 1;; ++victim) {
+    SCOPED_TRACE(victim);
+    const Verifier verifier(token);
+    failing_heap::arm(victim);
+    const Check hindered = verifier.signature();
+    const bool reached = failing_heap::disarm();
+    const int kind = kindOf(hindered.outcome);
+    EXPECT_TRUE(hindered.verdict() == kPassed || kind == kNoMemory || kind == kCalleeFailed) << std::hex << kind;
+    EXPECT_EQ(verifier.signature().verdict(), kPassed);
+    EXPECT_EQ(verifier.findings().verdict(), kPassed);
+    if (!reached || testing::Test::HasFailure()) return;
+  }
+}
+
 // The texts of the failed calls of `check` on a verifier made by `make`, while one allocation after the other failed.
 template <typename Make, typename Check>
 std::set<std::string> textsWhileFailing(Make make, Check check) {

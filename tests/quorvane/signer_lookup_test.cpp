@@ -123,8 +123,8 @@ TEST(SignerLookup, TheSidMustNameTheCertificateThatTheHashNames) {
   const Bytes keyIdentifier = hex("01 02 03 04");
   const Bytes withKeyIdentifier = signerWithKeyIdentifier(keyIdentifier);
   const Bytes byKeyIdentifier = element(0x80, {keyIdentifier});
-  // The authority's own certificates, with the issuer and serial number or the key identifier of the forger's one,
-  // which signs.
+  // The authority's own certificates: one with the issuer and serial number of the forger's, which signs, and one
+  // with another serial number but the forger's key identifier.
   const Bytes authority = build::certificate({.publicKey = build::rsaKey(96)});
   const Bytes authorityWithKeyIdentifier = build::certificate(
       {.serialNumber = hex("02 01 05"),
