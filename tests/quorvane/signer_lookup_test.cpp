@@ -126,11 +126,8 @@ TEST(SignerLookup, TheSidMustNameTheCertificateThatTheHashNames) {
   // The authority's own certificates: one with the issuer and serial number of the forger's, which signs, and one
   // with another serial number but the forger's key identifier.
   const Bytes authority = build::certificate({.publicKey = build::rsaKey(96)});
-  const Bytes authorityWithKeyIdentifier = build::certificate(
-      {.serialNumber = hex("02 01 05"),
-       .publicKey = build::rsaKey(96),
-       .extensions = sequence({build::keyUsage(hex("03 02 06 C0")), build::extKeyUsage(build::timeStamping()),
-                               build::subjectKeyIdentifier(keyIdentifier)})});
+  const Bytes authorityWithKeyIdentifier =
+      signerWithKeyIdentifier(keyIdentifier, {.serialNumber = hex("02 01 05"), .publicKey = build::rsaKey(96)});
   // The signer's issuer and serial number, but the serial number is an OCTET STRING.
   const Bytes undecodable = build::certificate({.serialNumber = hex("04 02 12 34"), .extensions = {}});
   const Bytes namesOther = build::issuerAndSerialNumber({.serialNumber = hex("02 01 07")});

@@ -17,11 +17,11 @@ inline Bytes sha224() { return sequence({oid({2, 16, 840, 1, 101, 3, 4, 2, 4})})
 // The crlEntryExtensions of a revocation for this reason.
 inline Bytes because(uint8_t reason) { return sequence({build::reasonCode(reason)}); }
 
-// The default signer with a subjectKeyIdentifier extension beside its usual ones.
-inline Bytes signerWithKeyIdentifier(const Bytes& keyIdentifier) {
-  return build::certificate(
-      {.extensions = sequence({build::keyUsage(hex("03 02 06 C0")), build::extKeyUsage(build::timeStamping()),
-                               build::subjectKeyIdentifier(keyIdentifier)})});
+// The default signer, or a certificate of other fields, with a subjectKeyIdentifier extension beside the usual ones.
+inline Bytes signerWithKeyIdentifier(const Bytes& keyIdentifier, build::Certificate fields = {}) {
+  fields.extensions = sequence({build::keyUsage(hex("03 02 06 C0")), build::extKeyUsage(build::timeStamping()),
+                                build::subjectKeyIdentifier(keyIdentifier)});
+  return build::certificate(fields);
 }
 
 // The default certificate's issuer, "Root", is a UTF8String; this one spells it as a PrintableString.
