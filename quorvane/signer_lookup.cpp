@@ -99,50 +99,83 @@ bool utilCompareCertificateHash(const Nolix_ByteString& certificate, const ESSCe
 // SignerIdentifier ::= CHOICE { issuerAndSerialNumber IssuerAndSerialNumber, subjectKeyIdentifier [0] OCTET STRING }
 enum SignerIdentifierChoice { IssuerAndSerialNumber = 1, SubjectKeyIdentifier };
 
-// The key identifier of the certificate's subjectKeyIdentifier extension (RFC 5280 section 4.2.1.2). False without
-// one, leaving the report as it was.
-bool getKeyIdentifier(DecodedCertificate* certificate, Nolix_ByteString* out, QuorvaneError* error) {
-  if (!loadOwnExtensions(certificate, error)) return false;
-  int index = 0;
-  Nolix_Extension extension;
-  if (!nextExtension(certificate->extensions, identifierOf(ExtensionId::SubjectKeyIdentifier), &index, &extension)) {
-    return false;
-  }
-  QUORVANE_CALL(error, Nolix_X509_ExtObjectDecodeSubjectKeyIdentifierDER, certificate->extensions.object, &extension,
-                out);
-  return true;
+// CertificateChoices ::= CHOICE { certificate Certificate, extendedCertificate [0] IMPLICIT ExtendedCertificate, ... }
+constexpr int kCertificate = 1;
+
+// How the sid stands to a certificate. It identifies one as RFC 5652 section 5.3 has it: by its issuer as encoded and
+// the contents of its serial number, or by the key identifier of its subjectKeyIdentifier extension. A candidate is one
+// that some CMS verifier, reading names or key identifiers more loosely, could take for the one that the sid names;
+// every certificate that the sid identifies is one. Of a certificate that does not decode, nothing can be told.
+enum class SidMatch { Unrelated, Candidate, Identified, Undecodable };
+
+// A hash of another length does not match either.
+bool hasHash(const Nolix_ByteString& octets, const ESSCertHash& hash) {
+  QuorvaneError mismatch;
+  return utilCompareCertificateHash(octets, hash, &mismatch);
 }
 
-enum class SidMatch { Unrelated, Identified, Undecodable };
+// Any certificate with the serial number is a candidate, whatever its issuer, for names compare loosely in more ways
+// than one (RFC 5280 section 7.1). An INTEGER with a redundant leading octet does not decode, so equal values have
+// equal contents.
+SidMatch matchIssuerAndSerialNumber(const Nolix_TBSCertificate& tbs, const VelkorSignerIdentifier& sid) {
+  if (!equal(tbs.serialNumber, {sid.length2, sid.data2})) return SidMatch::Unrelated;
+  return equal(tbs.issuer, {sid.length1, sid.data1}) ? SidMatch::Identified : SidMatch::Candidate;
+}
 
-SidMatch identifiedIf(bool identified) { return identified ? SidMatch::Identified : SidMatch::Unrelated; }
+// The SubjectPublicKeyInfo as the certificate encodes it; empty when the certificate does not decode.
+Nolix_ByteString encodedKeyInfo(Nolix_ByteString certificate) {
+  Nolix_ByteString contents, fields, field{};
+  if (decode<slot::Sequence>(Mode::BER, nullptr, &certificate, &contents) != Nolix_OK ||
+      decode<slot::Sequence>(Mode::BER, nullptr, &contents, &fields) != Nolix_OK) {
+    return {};
+  }
+  // [0] version, if it is there, serialNumber, signature, issuer, validity and subject come before it.
+  const int before = startsWith(fields, explicitTag(0)) ? 6 : 5;
+  for (int index = 0; index <= before; ++index) {
+    if (decode<view::Any>(Mode::BER, nullptr, &fields, &field) != Nolix_OK) return {};
+  }
+  return field;
+}
 
-// How the sid stands to a certificate (RFC 5652 section 5.3). It identifies one by its issuer as encoded and the
-// contents of its serial number, or by the key identifier of its subjectKeyIdentifier extension; one without a
-// readable key identifier is not identified. Only running out of memory fails here, whichever call it was in.
+// The sid identifies a certificate by the key identifier of its first subjectKeyIdentifier extension (RFC 5280 section
+// 4.2.1.2). Other verifiers read any such extension, or take one that they cannot read for a match; some name a
+// certificate without one by the SHA-1 digest of its SubjectPublicKeyInfo, or of its key's bits (method 1).
+SidMatch matchKeyIdentifier(DecodedCertificate* certificate, const Nolix_ByteString& keyIdentifier,
+                            QuorvaneError* unreadable) {
+  if (!loadOwnExtensions(certificate, unreadable)) return SidMatch::Candidate;  // they might hold one
+  int index = 0, count = 0;
+  Nolix_Extension extension;
+  for (; nextExtension(certificate->extensions, identifierOf(ExtensionId::SubjectKeyIdentifier), &index, &extension);
+       ++count) {
+    Nolix_ByteString value;
+    const Answer read =
+        ask(Nolix_X509_ExtObjectDecodeSubjectKeyIdentifierDER, certificate->extensions.object, &extension, &value);
+    if (!expect(read, "", unreadable)) return SidMatch::Candidate;
+    if (equal(value, keyIdentifier)) return count == 0 ? SidMatch::Identified : SidMatch::Candidate;
+  }
+  if (count > 0) return SidMatch::Unrelated;
+  const ESSCertHash digest{keyIdentifier, &kHashSHA1};
+  const Nolix_BitString& key = certificate->tbs.subjectPublicKeyInfo.subjectPublicKey;
+  const bool named = hasHash(encodedKeyInfo(certificate->encoding), digest) ||
+                     hasHash({octetsForBits(key.bitLength), key.data}, digest);
+  return named ? SidMatch::Candidate : SidMatch::Unrelated;
+}
+
+// Only running out of memory fails here, whichever call it was in.
 bool matchSid(const Nolix_ByteString& encoding, const VelkorSignerIdentifier& sid, SidMatch* out,
               QuorvaneError* error) {
   DecodedCertificate certificate{};
   certificate.encoding = encoding;
   Defer release{[&] { discard(certificate); }};
   QuorvaneError unreadable{};
-  const Nolix_ByteString first{sid.length1, sid.data1};
   if (!loadCertificate(&certificate, "", "", &unreadable)) {
     *out = SidMatch::Undecodable;
   } else if (sid.choice == IssuerAndSerialNumber) {
-    const Nolix_TBSCertificate& tbs = certificate.tbs;
-    *out = identifiedIf(equal(tbs.issuer, first) && equal(tbs.serialNumber, {sid.length2, sid.data2}));
+    *out = matchIssuerAndSerialNumber(certificate.tbs, sid);
   } else {
-    Nolix_ByteString keyIdentifier;
-    *out = identifiedIf(getKeyIdentifier(&certificate, &keyIdentifier, &unreadable) && equal(keyIdentifier, first));
+    *out = matchKeyIdentifier(&certificate, {sid.length1, sid.data1}, &unreadable);
   }
   return unreadable.detail != Nolix_ErrNoMemory || report(error, fault::kNoMemory, Nolix_ErrNoMemory);
-}
-
-// A hash of another length does not match either.
-bool hasHash(const Nolix_ByteString& certificate, const ESSCertHash& hash) {
-  QuorvaneError mismatch;
-  return utilCompareCertificateHash(certificate, hash, &mismatch);
 }
 
 }  // namespace
@@ -180,17 +213,28 @@ bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCert
   *out = {};
   int count;
   QUORVANE_CALL(error, VelkorSignedDataObjectCalCertificates, signedData, &count);
+  // The token names its signer only where no CMS verifier could take another of its certificates for the one that the
+  // sid names: exactly one is a candidate, identical copies counted once, and the sid identifies it. One that does not
+  // decode might be a candidate to a verifier that reads it; it is taken when it has the hash, for its step to fail.
+  Nolix_ByteString candidate{};
+  bool named = true, identified = false;
   for (int index = 0; index < count; ++index) {
     VelkorCertificateChoices* entry;
     QUORVANE_CALL(error, VelkorSignedDataObjectGetCertificate, signedData, index, &entry);
-    // The first certificate that the sid identifies is the signer's, as for any CMS verifier, or there is none in the
-    // token. One that does not decode identifies nothing, but is taken when it has the hash, for its step to fail.
+    if (entry->choice != kCertificate) continue;  // an attribute certificate holds no key (RFC 5755)
+    const Nolix_ByteString encoding = octetsOf(entry);
     SidMatch match;
-    if (!matchSid(octetsOf(entry), sid, &match, error)) return false;
-    const bool taken = match != SidMatch::Unrelated && hasHash(octetsOf(entry), hash);
-    if (taken) *out = octetsOf(entry);
-    if (taken || match == SidMatch::Identified) break;
+    if (!matchSid(encoding, sid, &match, error)) return false;
+    if (match == SidMatch::Undecodable && hasHash(encoding, hash)) {
+      *out = encoding;
+      return true;
+    }
+    if (match == SidMatch::Unrelated || equal(encoding, candidate)) continue;
+    named = named && candidate.length == 0;
+    candidate = encoding;
+    identified = match == SidMatch::Identified;
   }
+  if (named && identified && hasHash(candidate, hash)) *out = candidate;
   return true;
 }
 

@@ -14,14 +14,15 @@ struct ESSCertHash {
 // copied into the pool. Even a success may leave the report of a comparison behind.
 bool getESSCertHash(Nolix_Pool* pool, VelkorSignerInfoObject* signerInfo, ESSCertHash* out, QuorvaneError* error);
 
-// The first certificate of the token that the SignerInfo's sid identifies, when it has the token's hash, else the
-// caller's when it passes both. It belongs to the verifier.
+// The certificate that the token names, else the caller's when the sid identifies it and it has the hash. It belongs to
+// the verifier.
 bool getSignerCertificate(QuorvaneObject* verifier, VelkorSignerInfoObject* signerInfo, const ESSCertHash& hash,
                           Nolix_ByteString* out, QuorvaneError* error);
 
-// The search in a token alone. It stops at the first certificate that the sid identifies, and takes it when it has
-// the hash; before that, it takes one that does not decode but has the hash. `out` is empty when it takes none. What
-// it takes belongs to the handle, or is copied into the pool.
+// The search in a token alone. The token names a certificate when it is the only one of the token that a CMS verifier
+// could take for the sid's, the sid identifies it, it has the hash and all the others decode; or when it does not
+// decode and has the hash. `out` is empty when it names none. What it names belongs to the handle, or is copied into
+// the pool.
 bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCertHash& hash,
                                const VelkorSignerIdentifier& sid, Nolix_ByteString* out, QuorvaneError* error);
 bool utilFindCertificateByHashDER(Nolix_Pool* pool, const VelkorValue* token, const ESSCertHash& hash,

@@ -128,19 +128,28 @@ TEST(FailingMemory, ARefusedFallbackLeavesTheEarlierOneInPlace) {
 
 // A check that ran out of memory while it searched the token's certificates leaves the search to the next one.
 TEST(FailingMemory, ASearchCutShortIsMadeAgain) {
-  const Bytes token = build::token(
-      {.certificates = join({build::certificate({.serialNumber = hex("02 01 05")}), build::certificate()})});
-  for (long victim = 1;; ++victim) {
-    SCOPED_TRACE(victim);
-    const Verifier verifier(token);
-    failing_heap::arm(victim);
-    const Check hindered = verifier.signature();
-    const bool reached = failing_heap::disarm();
-    const int kind = kindOf(hindered.outcome);
-    EXPECT_TRUE(hindered.verdict() == kPassed || kind == kNoMemory || kind == kCalleeFailed) << std::hex << kind;
-    EXPECT_EQ(verifier.signature().verdict(), kPassed);
-    EXPECT_EQ(verifier.findings().verdict(), kPassed);
-    if (!reached || testing::Test::HasFailure()) return;
+  const Bytes other = build::certificate({.serialNumber = hex("02 01 05")});
+  const Bytes keyIdentifier = hex("01 02 03 04"), signer = signerWithKeyIdentifier(keyIdentifier);
+  const Bytes tokens[] = {
+      build::token({.certificates = join({other, build::certificate()})}),
+      build::token(
+          {.signer = signer,
+           .certificates = join({signerWithKeyIdentifier(hex("05"), {.serialNumber = hex("02 01 05")}), signer}),
+           .sid = element(0x80, {keyIdentifier})}),
+  };
+  for (const Bytes& token : tokens) {
+    for (long victim = 1;; ++victim) {
+      SCOPED_TRACE(victim);
+      const Verifier verifier(token);
+      failing_heap::arm(victim);
+      const Check hindered = verifier.signature();
+      const bool reached = failing_heap::disarm();
+      const int kind = kindOf(hindered.outcome);
+      EXPECT_TRUE(hindered.verdict() == kPassed || kind == kNoMemory || kind == kCalleeFailed) << std::hex << kind;
+      EXPECT_EQ(verifier.signature().verdict(), kPassed);
+      EXPECT_EQ(verifier.findings().verdict(), kPassed);
+      if (!reached || testing::Test::HasFailure()) break;
+    }
   }
 }
 

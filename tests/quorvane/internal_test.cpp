@@ -32,7 +32,7 @@ struct SignerIdentifier {
 
 TEST(SearchInAnEncoding, FindsACertificateThatOutlivesTheToken) {
   const TestPool pool;
-  const Bytes wanted = build::certificate(), other = build::certificate({.issuer = build::name("Other")});
+  const Bytes wanted = build::certificate(), other = build::certificate({.serialNumber = hex("02 01 05")});
   const Bytes digest = build::digestOf(Digest::SHA384, wanted);
   const SignerIdentifier signer;
   const auto search = [&](const Bytes& certificates) {

@@ -43,8 +43,9 @@ TEST(SignerLookup, FindsTheCertificateThatTheAttributeNames) {
   const Bytes twoIdentifiers = sequence({sequence({identifierOf(signer), identifierOf(stranger())})});
   const Bytes both = join({stranger(), signer});
   const std::tuple<const char*, build::Token, Bytes> cases[] = {
-      {"the third of three", {.certificates = join({hex("30 00"), both})}, {}},
-      {"an entry that is tagged as an attribute certificate", {.certificates = tagged(0xA2, signer)}, {}},
+      {"the third of three",
+       {.certificates = join({build::certificate({.serialNumber = hex("02 01 07"), .extensions = {}}), both})},
+       {}},
       {"one whose key is said to be for another algorithm", {.signer = keyNamedOtherwise()}, {}},
       {"ESSCertID", {.essAttributes = essV1(signer)}, {}},
       {"ESSCertID before ESSCertIDv2",
@@ -123,13 +124,6 @@ TEST(SignerLookup, TheSidMustNameTheCertificateThatTheHashNames) {
   const Bytes keyIdentifier = hex("01 02 03 04");
   const Bytes withKeyIdentifier = signerWithKeyIdentifier(keyIdentifier);
   const Bytes byKeyIdentifier = element(0x80, {keyIdentifier});
-  // The authority's own certificates: one with the issuer and serial number of the forger's, which signs, and one
-  // with another serial number but the forger's key identifier.
-  const Bytes authority = build::certificate({.publicKey = build::rsaKey(96)});
-  const Bytes authorityWithKeyIdentifier =
-      signerWithKeyIdentifier(keyIdentifier, {.serialNumber = hex("02 01 05"), .publicKey = build::rsaKey(96)});
-  // The signer's issuer and serial number, but the serial number is an OCTET STRING.
-  const Bytes undecodable = build::certificate({.serialNumber = hex("04 02 12 34"), .extensions = {}});
   const Bytes namesOther = build::issuerAndSerialNumber({.serialNumber = hex("02 01 07")});
   const struct {
     const char* why;
@@ -176,35 +170,123 @@ TEST(SignerLookup, TheSidMustNameTheCertificateThatTheHashNames) {
        {},
        "error 0x80000; error 0x80000"},
       {"a key identifier that the certificate lacks", {.sid = byKeyIdentifier}, {}, "error 0x80000; error 0x80000"},
-      {"the authority's, then the forger's twin",
-       {.certificates = join({authority, signer})},
+  };
+  for (const auto& [why, token, fallback, verdicts] : cases) {
+    const Verifier verifier(build::token(token), build::crl(), fallback);
+    EXPECT_EQ(verifier.signature().verdict() + "; " + verifier.findings().verdict(), verdicts) << why;
+  }
+}
+
+// A forger holds a key of its own and a copy of an authority's certificate. Its twin of that certificate has the
+// authority's issuer and serial number, or its key identifier, and the forger's key, and the hash names it. CMS
+// verifiers read a sid more or less loosely, so a token with two certificates that one of them could take for the
+// sid's names no signer, and the signer's certificate must be set.
+TEST(SignerLookup, OnlyTheSoleCertificateThatTheSidCouldNameSigns) {
+  const Bytes key = build::rsaKey(96);
+  const Bytes twin = build::certificate(), authority = build::certificate({.publicKey = key});
+  const Bytes twinInLowerCase = build::certificate({.issuer = build::name("root")});
+  const Bytes inLowerCase = build::issuerAndSerialNumber({.issuer = build::name("root")});
+  const Bytes otherIssuer = build::certificate({.issuer = build::name("Other"), .publicKey = key});
+  const Bytes keyIdentifier = hex("01 02 03 04"), byKeyIdentifier = element(0x80, {keyIdentifier});
+  const Bytes twinWithKeyIdentifier = signerWithKeyIdentifier(keyIdentifier);
+  const Bytes authorityWithKeyIdentifier =
+      signerWithKeyIdentifier(keyIdentifier, {.serialNumber = hex("02 01 05"), .publicKey = key});
+  const Bytes twinWithTwoKeyIdentifiers = build::certificate(
+      {.extensions =
+           sequence({build::subjectKeyIdentifier(keyIdentifier), build::subjectKeyIdentifier(keyIdentifier)})});
+  // Certificates of another serial number with these extensions; without any, some name one by the SHA-1 digest of
+  // its SubjectPublicKeyInfo or of its key.
+  const auto withExtensions = [&](const Bytes& extensions) {
+    return build::certificate({.serialNumber = hex("02 01 05"), .publicKey = key, .extensions = extensions});
+  };
+  const Bytes withoutExtension = withExtensions({});
+  const Bytes keyInfo = sequence({build::rsaEncryption(), element(0x03, {hex("00"), key})});
+  const auto byDigestOf = [](const Bytes& octets) { return element(0x80, {build::digestOf(Digest::SHA1, octets)}); };
+  const auto twinByDigestOf = [](const Bytes& octets) {
+    return signerWithKeyIdentifier(build::digestOf(Digest::SHA1, octets));
+  };
+  const Bytes twoKeyIdentifiers =
+      withExtensions(sequence({build::subjectKeyIdentifier(hex("05")), build::subjectKeyIdentifier(keyIdentifier)}));
+  const Bytes unreadableKeyIdentifier = withExtensions(sequence({build::extension(14, hex("30 00"))}));
+  // The twin's issuer and serial number, but the serial number is an OCTET STRING.
+  const Bytes undecodable = build::certificate({.serialNumber = hex("04 02 12 34"), .extensions = {}});
+  const auto tokenOf = [](const Bytes& signer, const Bytes& sid, std::initializer_list<Bytes> certificates) {
+    return build::Token{.signer = signer, .certificates = join(certificates), .sid = sid};
+  };
+  constexpr const char* kRefused = "error 0x80000; error 0x80000";
+  constexpr const char* kPasses = "0 0x0; 0 0x0";
+  const struct {
+    const char* why;
+    build::Token token;
+    Bytes fallback;
+    const char* verdicts;  // of the signature check, then of the TSTInfo checks
+  } cases[] = {
+      {"the twin as a v2AttrCert, then the authority's",
+       {.certificates = join({tagged(0xA2, twin), authority})},
        {},
-       "error 0x80000; error 0x80000"},
-      {"the forger's twin, then the authority's", {.certificates = join({signer, authority})}, {}, "0 0x0; 0 0x0"},
-      {"the authority's, then the forger's twin by key identifier",
-       {.signer = withKeyIdentifier,
-        .certificates = join({authorityWithKeyIdentifier, withKeyIdentifier}),
-        .sid = byKeyIdentifier},
+       kRefused},
+      {"the twin as a v1AttrCert", {.certificates = tagged(0xA1, twin)}, {}, kRefused},
+      {"the signer's as an attribute certificate, then as a certificate",
+       {.certificates = join({tagged(0xA2, twin), twin})},
        {},
-       "error 0x80000; error 0x80000"},
-      {"the forger's twin by key identifier, then the authority's",
-       {.signer = withKeyIdentifier,
-        .certificates = join({withKeyIdentifier, authorityWithKeyIdentifier}),
-        .sid = byKeyIdentifier},
+       kPasses},
+      {"the authority's, then the twin of a sid in lower case",
+       tokenOf(twinInLowerCase, inLowerCase, {authority, twinInLowerCase}),
        {},
-       "0 0x0; 0 0x0"},
-      {"the authority's, then the forger's twin, which is set",
-       {.certificates = join({authority, signer})},
-       signer,
-       "0 0x0; 0 0x0"},
-      {"one that does not decode, then the signer's",
-       {.certificates = join({undecodable, signer})},
+       kRefused},
+      {"the twin, then the authority's", {.certificates = join({twin, authority})}, {}, kRefused},
+      {"the twin of a sid in lower case, then the authority's",
+       tokenOf(twinInLowerCase, inLowerCase, {twinInLowerCase, authority}),
        {},
-       "0 0x0; 0 0x0"},
-      {"one that does not decode and has the hash, then the signer's",
-       {.certificates = join({undecodable, signer}), .essAttributes = essV2(Digest::SHA256, undecodable)},
+       kRefused},
+      {"the authority's, then the twin by key identifier",
+       tokenOf(twinWithKeyIdentifier, byKeyIdentifier, {authorityWithKeyIdentifier, twinWithKeyIdentifier}),
+       {},
+       kRefused},
+      {"the signer's, then another issuer's with its serial number",
+       {.certificates = join({twin, otherIssuer})},
+       {},
+       kRefused},
+      {"the same, and the signer's set", {.certificates = join({twin, otherIssuer})}, twin, kPasses},
+      {"its issuer with another serial number, then the signer's",
+       {.certificates = join({build::certificate({.serialNumber = hex("02 01 07")}), twin})},
+       {},
+       kPasses},
+      {"one named by the digest of its SubjectPublicKeyInfo, then the twin",
+       tokenOf(twinByDigestOf(keyInfo), byDigestOf(keyInfo), {withoutExtension, twinByDigestOf(keyInfo)}),
+       {},
+       kRefused},
+      {"one named by the digest of its key, then the twin",
+       tokenOf(twinByDigestOf(key), byDigestOf(key), {withoutExtension, twinByDigestOf(key)}),
+       {},
+       kRefused},
+      {"one whose key digests to another identifier, then the signer's",
+       tokenOf(twinWithKeyIdentifier, byKeyIdentifier, {withoutExtension, twinWithKeyIdentifier}),
+       {},
+       kPasses},
+      {"one whose key digests to the identifier but that has another, then the signer's",
+       tokenOf(twinByDigestOf(key), byDigestOf(key),
+               {withExtensions(sequence({build::subjectKeyIdentifier(hex("05"))})), twinByDigestOf(key)}),
+       {},
+       kPasses},
+      {"the twin with two subjectKeyIdentifier extensions, then the authority's",
+       tokenOf(twinWithTwoKeyIdentifiers, byKeyIdentifier, {twinWithTwoKeyIdentifiers, authorityWithKeyIdentifier}),
+       {},
+       kRefused},
+      {"the signer's, then one whose second subjectKeyIdentifier holds its key identifier",
+       tokenOf(twinWithKeyIdentifier, byKeyIdentifier, {twinWithKeyIdentifier, twoKeyIdentifiers}),
+       {},
+       kRefused},
+      {"the signer's, then one whose subjectKeyIdentifier does not read",
+       tokenOf(twinWithKeyIdentifier, byKeyIdentifier, {twinWithKeyIdentifier, unreadableKeyIdentifier}),
+       {},
+       kRefused},
+      {"one that does not decode, then the signer's", {.certificates = join({undecodable, twin})}, {}, kRefused},
+      {"the signer's, then one that does not decode and has the hash",
+       {.certificates = join({twin, undecodable}), .essAttributes = essV2(Digest::SHA256, undecodable)},
        {},
        "error 0x2000000; error 0x2000000"},
+      {"the signer's twice", {.certificates = join({twin, twin})}, {}, kPasses},
   };
   for (const auto& [why, token, fallback, verdicts] : cases) {
     const Verifier verifier(build::token(token), build::crl(), fallback);
