@@ -5,10 +5,10 @@
  *
  * WHAT A PASS DOES NOT MEAN. Your safety depends on knowing this.
  *   - No certificate chain is validated. Anyone can make a key, a certificate and a token that pass, so a pass proves
- *     nothing about who the signer is until you have validated the signer certificate yourself. That is the first
- *     certificate of the token that the SignerInfo's sid identifies (RFC 5652 section 5.3), when its digest is the
- *     one that its signing-certificate attribute gives, else the one that you set. Validate that one: the checks used
- *     it, and without a certificate of yours it is the one that CMS tools take as the signer.
+ *     nothing about who the signer is until you have validated the signer certificate yourself. That is the
+ *     certificate that the token names, else the one that you set; the checks' section below says which. Validate
+ *     that one: the checks used it. Without a certificate of yours, when the checks pass, a CMS tool that finds a
+ *     signer in the token finds that one, however loosely it reads the SignerInfo's sid.
  *   - The token's own certificate is used before the one that you set. Setting a certificate does not pin the signer.
  *   - Neither the signature, the dates nor the scope of a CRL are checked: a delta or partial CRL counts as complete,
  *     a critical extension that the check does not know is ignored, and an entry's invalidityDate is not read. Set
@@ -120,13 +120,19 @@ QUORVANE_API int QuorvaneObjectSetTimeStampTokenPduDER(QuorvaneObject* verifier,
                                                        QuorvaneError* error);
 
 /* ---- The checks -------------------------------------------------------------------------------------------------
- * Each may be called any number of times. The signer certificate is the first certificate of the token that the
- * SignerInfo's sid identifies, when its digest is the one that the SigningCertificate attribute gives or, without that,
- * the SigningCertificateV2 attribute (RFC 2634, RFC 5035). Else it is the one that you set, when it has that digest
- * and the sid identifies it. Validate that one. The sid identifies a certificate by the issuer encoded exactly as the
- * certificate's and the serial number, or by the key identifier of its subjectKeyIdentifier extension (RFC 5652
- * section 5.3). The search passes over a certificate of the token that does not decode, unless it has that digest:
- * then it is taken, and the check fails with kind 0x2000000. */
+ * Each may be called any number of times. The signer certificate is the one that the token names, else the one that
+ * you set. Only the token's certificates take part, never its attribute certificates. A certificate could be the
+ * sid's when some CMS tool might take it for the one that the SignerInfo's sid names: for an issuer and serial
+ * number, when it has that serial number, whatever its issuer; for a key identifier, when one of its
+ * subjectKeyIdentifier extensions holds it or cannot be read, or when it has none and the key identifier is the SHA-1
+ * digest of its SubjectPublicKeyInfo or of its key's bits. The token names its signer only where exactly one of its
+ * certificates could be the sid's, identical copies counted once, and all of them decode. That one signs only when
+ * the sid names it exactly, by the issuer encoded as the certificate's and the serial number or by the key identifier
+ * of its first subjectKeyIdentifier extension (RFC 5652 section 5.3), and its digest is the one that the
+ * SigningCertificate attribute gives or, without that, the SigningCertificateV2 attribute (RFC 2634, RFC 5035).
+ * Else the one that you set signs, when the sid names it exactly and it has that digest. Validate that one. A
+ * certificate of the token that does not decode but has that digest is taken all the same, and the check fails with
+ * kind 0x2000000. */
 
 /* Tells whether `data` is what the token stamps: *result becomes 0 when its digest equals the message imprint, and -1
  * when not. A failure leaves *result alone. The digests are MD2, MD5, SHA-1, SHA-256, SHA-384 and SHA-512.
