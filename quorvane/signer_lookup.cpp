@@ -99,8 +99,9 @@ bool utilCompareCertificateHash(const Nolix_ByteString& certificate, const ESSCe
 // SignerIdentifier ::= CHOICE { issuerAndSerialNumber IssuerAndSerialNumber, subjectKeyIdentifier [0] OCTET STRING }
 enum SignerIdentifierChoice { IssuerAndSerialNumber = 1, SubjectKeyIdentifier };
 
-// CertificateChoices ::= CHOICE { certificate Certificate, extendedCertificate [0] IMPLICIT ExtendedCertificate, ... }
-constexpr int kCertificate = 1;
+// The choice of a VelkorCertificateChoices, in the order of CertificateChoices ::= CHOICE { certificate Certificate,
+// extendedCertificate [0] IMPLICIT ..., v1AttrCert [1] IMPLICIT ..., v2AttrCert [2] IMPLICIT ... }
+enum CertificateChoice { Certificate = 1, ExtendedCertificate, V1AttrCert, V2AttrCert };
 
 // How the sid stands to a certificate. It identifies one as RFC 5652 section 5.3 has it: by its issuer as encoded and
 // the contents of its serial number, or by the key identifier of its subjectKeyIdentifier extension. A candidate is one
@@ -122,16 +123,17 @@ SidMatch matchIssuerAndSerialNumber(const Nolix_TBSCertificate& tbs, const Velko
   return equal(tbs.issuer, {sid.length1, sid.data1}) ? SidMatch::Identified : SidMatch::Candidate;
 }
 
-// The SubjectPublicKeyInfo as the certificate encodes it; empty when the certificate does not decode.
+// The SubjectPublicKeyInfo as the certificate encodes it, of a certificate that decodes.
 Nolix_ByteString encodedKeyInfo(Nolix_ByteString certificate) {
+  constexpr uint8_t kVersionTag = 0;
+  constexpr int kFieldsBefore = 5;  // serialNumber, signature, issuer, validity and subject, behind any version
   Nolix_ByteString contents, fields, field{};
   if (decode<slot::Sequence>(Mode::BER, nullptr, &certificate, &contents) != Nolix_OK ||
       decode<slot::Sequence>(Mode::BER, nullptr, &contents, &fields) != Nolix_OK) {
     return {};
   }
-  // [0] version, if it is there, serialNumber, signature, issuer, validity and subject come before it.
-  const int before = startsWith(fields, explicitTag(0)) ? 6 : 5;
-  for (int index = 0; index <= before; ++index) {
+  const int count = kFieldsBefore + (startsWith(fields, explicitTag(kVersionTag)) ? 2 : 1);
+  for (int index = 0; index < count; ++index) {
     if (decode<view::Any>(Mode::BER, nullptr, &fields, &field) != Nolix_OK) return {};
   }
   return field;
@@ -221,7 +223,7 @@ bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCert
   for (int index = 0; index < count; ++index) {
     VelkorCertificateChoices* entry;
     QUORVANE_CALL(error, VelkorSignedDataObjectGetCertificate, signedData, index, &entry);
-    if (entry->choice != kCertificate) continue;  // an attribute certificate holds no key (RFC 5755)
+    if (entry->choice != Certificate) continue;  // the sid names a public-key certificate (RFC 5652 section 5.3)
     const Nolix_ByteString encoding = octetsOf(entry);
     SidMatch match;
     if (!matchSid(encoding, sid, &match, error)) return false;
@@ -230,7 +232,7 @@ bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCert
       return true;
     }
     if (match == SidMatch::Unrelated || equal(encoding, candidate)) continue;
-    named = named && candidate.length == 0;
+    named = named && candidate.length == 0;  // once there are two, the token names none
     candidate = encoding;
     identified = match == SidMatch::Identified;
   }

@@ -19,10 +19,10 @@ bool getESSCertHash(Nolix_Pool* pool, VelkorSignerInfoObject* signerInfo, ESSCer
 bool getSignerCertificate(QuorvaneObject* verifier, VelkorSignerInfoObject* signerInfo, const ESSCertHash& hash,
                           Nolix_ByteString* out, QuorvaneError* error);
 
-// The search in a token alone. The token names a certificate when it is the only one of the token that a CMS verifier
-// could take for the sid's, the sid identifies it, it has the hash and all the others decode; or when it does not
-// decode and has the hash. `out` is empty when it names none. What it names belongs to the handle, or is copied into
-// the pool.
+// The search in a token alone, among the entries of the certificate choice. The token names a certificate when it is
+// the only one, identical copies counted once, that a CMS verifier could take for the sid's, the sid identifies it,
+// it has the hash and all the others decode; or when it does not decode and has the hash. `out` is empty when it
+// names none. What it names belongs to the handle, or is copied into the pool.
 bool utilFindCertificateByHash(VelkorSignedDataObject* signedData, const ESSCertHash& hash,
                                const VelkorSignerIdentifier& sid, Nolix_ByteString* out, QuorvaneError* error);
 bool utilFindCertificateByHashDER(Nolix_Pool* pool, const VelkorValue* token, const ESSCertHash& hash,

@@ -64,10 +64,10 @@ extern "C" {
  *   0x3400     an algorithm is not supported
  *   0x20000    the input is not a certificate
  *   0x30000    the input is not a CRL
- *   0x70000    the token does not name its signer certificate; the detail is a VelkorErrorCode or 0
- *   0x80000    the signer certificate is neither in the token nor set
+ *   0x70000    the token gives no digest of its signer certificate; the detail is a VelkorErrorCode or 0
+ *   0x80000    the token names no signer certificate, and none is set
  *   0x90000    no CRL of the signer certificate's issuer is in the token or set
- *   0xF0000    the certificate that you set is not the one that the token names
+ *   0xF0000    the certificate that you set has another digest than the token gives, or the sid does not name it
  *   0x100000   the content of the token is not a TSTInfo
  *   0x150000   the token does not hold exactly one SignerInfo
  *   0x1000000  the function is not supported
@@ -120,18 +120,18 @@ QUORVANE_API int QuorvaneObjectSetTimeStampTokenPduDER(QuorvaneObject* verifier,
                                                        QuorvaneError* error);
 
 /* ---- The checks -------------------------------------------------------------------------------------------------
- * Each may be called any number of times. The signer certificate is the one that the token names, else the one that
- * you set. Only the token's certificates take part, never its attribute certificates. A certificate could be the
- * sid's when some CMS tool might take it for the one that the SignerInfo's sid names: for an issuer and serial
- * number, when it has that serial number, whatever its issuer; for a key identifier, when one of its
- * subjectKeyIdentifier extensions holds it or cannot be read, or when it has none and the key identifier is the SHA-1
- * digest of its SubjectPublicKeyInfo or of its key's bits. The token names its signer only where exactly one of its
- * certificates could be the sid's, identical copies counted once, and all of them decode. That one signs only when
- * the sid names it exactly, by the issuer encoded as the certificate's and the serial number or by the key identifier
- * of its first subjectKeyIdentifier extension (RFC 5652 section 5.3), and its digest is the one that the
- * SigningCertificate attribute gives or, without that, the SigningCertificateV2 attribute (RFC 2634, RFC 5035).
- * Else the one that you set signs, when the sid names it exactly and it has that digest. Validate that one. A
- * certificate of the token that does not decode but has that digest is taken all the same, and the check fails with
+ * Each may be called any number of times. The signer certificate is the one that the token names, else the one that you
+ * set. Of the token's entries only those of the certificate choice take part, never an extendedCertificate or an
+ * attribute certificate. A certificate could be the sid's when some CMS tool might take it for the one that the
+ * SignerInfo's sid names: for an issuer and serial number, when it has that serial number, whatever its issuer; for a
+ * key identifier, when one of its subjectKeyIdentifier extensions holds it or cannot be read, or when it has none and
+ * the key identifier is the SHA-1 digest of its SubjectPublicKeyInfo or of its key's bits. The token names its signer
+ * only where exactly one of its certificates could be the sid's, identical copies counted once, and all of them decode.
+ * That one signs only when the sid names it exactly, by the issuer encoded as the certificate's and the serial number
+ * or by the key identifier of its first subjectKeyIdentifier extension (RFC 5652 section 5.3), and its digest is the
+ * one that the SigningCertificate attribute gives or, without that, the SigningCertificateV2 attribute (RFC 2634,
+ * RFC 5035). Else the one that you set signs, when the sid names it exactly and it has that digest. Validate that one.
+ * A certificate of the token that does not decode but has that digest is taken all the same, and the check fails with
  * kind 0x2000000. */
 
 /* Tells whether `data` is what the token stamps: *result becomes 0 when its digest equals the message imprint, and -1
@@ -155,8 +155,8 @@ QUORVANE_API int QuorvaneObjectVerifySignature(QuorvaneObject* verifier, Quorvan
  *
  *   field    flag     status
  *   0x1      0x1      -1  the TSTInfo version is not 1
- *   0x30     0x10     -1  the token does not name its signer certificate
- *            0x20     -1  the certificate that you set is not the one that the token names
+ *   0x30     0x10     -1  the token gives no digest of its signer certificate
+ *            0x20     -1  the certificate that you set has another digest, or the sid does not name it
  *   0x300    0x100    -1  no KeyUsage
  *            0x200    -1  KeyUsage has neither digitalSignature nor nonRepudiation
  *            0x300    -1  KeyUsage has other bits as well

@@ -117,8 +117,8 @@ TEST(SignerLookup, TheCallersCertificateMustMatchToo) {
   }
 }
 
-// RFC 5652 section 5.3: the sid names the signer certificate as well. The first certificate of the token that it
-// identifies is the signer's, as for any CMS verifier, and is taken only when the hash names it too.
+// RFC 5652 section 5.3: the sid names the signer certificate as well, and must name exactly the one that the hash
+// names.
 TEST(SignerLookup, TheSidMustNameTheCertificateThatTheHashNames) {
   const Bytes signer = build::certificate(), other = build::certificate({.serialNumber = hex("02 01 07")});
   const Bytes keyIdentifier = hex("01 02 03 04");
@@ -181,7 +181,7 @@ TEST(SignerLookup, TheSidMustNameTheCertificateThatTheHashNames) {
 // authority's issuer and serial number, or its key identifier, and the forger's key, and the hash names it. CMS
 // verifiers read a sid more or less loosely, so a token with two certificates that one of them could take for the
 // sid's names no signer, and the signer's certificate must be set.
-TEST(SignerLookup, OnlyTheSoleCertificateThatTheSidCouldNameSigns) {
+TEST(SignerLookup, ATokenNamesItsSignerOnlyWhereOneCertificateCouldBeTheSids) {
   const Bytes key = build::rsaKey(96);
   const Bytes twin = build::certificate(), authority = build::certificate({.publicKey = key});
   const Bytes twinInLowerCase = build::certificate({.issuer = build::name("root")});
@@ -225,7 +225,9 @@ TEST(SignerLookup, OnlyTheSoleCertificateThatTheSidCouldNameSigns) {
        {.certificates = join({tagged(0xA2, twin), authority})},
        {},
        kRefused},
+      {"the twin as an extendedCertificate", {.certificates = tagged(0xA0, twin)}, {}, kRefused},
       {"the twin as a v1AttrCert", {.certificates = tagged(0xA1, twin)}, {}, kRefused},
+      {"the twin as a v2AttrCert", {.certificates = tagged(0xA2, twin)}, {}, kRefused},
       {"the signer's as an attribute certificate, then as a certificate",
        {.certificates = join({tagged(0xA2, twin), twin})},
        {},
@@ -237,6 +239,10 @@ TEST(SignerLookup, OnlyTheSoleCertificateThatTheSidCouldNameSigns) {
       {"the twin, then the authority's", {.certificates = join({twin, authority})}, {}, kRefused},
       {"the twin of a sid in lower case, then the authority's",
        tokenOf(twinInLowerCase, inLowerCase, {twinInLowerCase, authority}),
+       {},
+       kRefused},
+      {"the twin by key identifier, then the authority's",
+       tokenOf(twinWithKeyIdentifier, byKeyIdentifier, {twinWithKeyIdentifier, authorityWithKeyIdentifier}),
        {},
        kRefused},
       {"the authority's, then the twin by key identifier",
@@ -275,6 +281,15 @@ TEST(SignerLookup, OnlyTheSoleCertificateThatTheSidCouldNameSigns) {
        kRefused},
       {"the signer's, then one whose second subjectKeyIdentifier holds its key identifier",
        tokenOf(twinWithKeyIdentifier, byKeyIdentifier, {twinWithKeyIdentifier, twoKeyIdentifiers}),
+       {},
+       kRefused},
+      {"one whose second subjectKeyIdentifier alone holds the key identifier",
+       tokenOf(twoKeyIdentifiers, byKeyIdentifier, {twoKeyIdentifiers}),
+       {},
+       kRefused},
+      {"the signer's, then one whose extensions do not read",
+       tokenOf(twinWithKeyIdentifier, byKeyIdentifier,
+               {twinWithKeyIdentifier, withExtensions(sequence({hex("05 00")}))}),
        {},
        kRefused},
       {"the signer's, then one whose subjectKeyIdentifier does not read",
