@@ -132,8 +132,8 @@ Nolix_ByteString encodedKeyInfo(Nolix_ByteString certificate) {
       decode<slot::Sequence>(Mode::BER, nullptr, &contents, &fields) != Nolix_OK) {
     return {};
   }
-  const int count = kFieldsBefore + (startsWith(fields, explicitTag(kVersionTag)) ? 2 : 1);
-  for (int index = 0; index < count; ++index) {
+  const int before = kFieldsBefore + (startsWith(fields, explicitTag(kVersionTag)) ? 1 : 0);
+  for (int index = 0; index <= before; ++index) {
     if (decode<view::Any>(Mode::BER, nullptr, &fields, &field) != Nolix_OK) return {};
   }
   return field;

@@ -97,7 +97,7 @@ TEST(FailingMemory, AGoodTokenPassesOrFailsForWantOfMemory) {
   // Named by its key identifier, in the token and set.
   const Bytes keyIdentifier = hex("01 02 03 04");
   const Bytes signer = signerWithKeyIdentifier(keyIdentifier);
-  const Bytes sid = element(0x80, {keyIdentifier});
+  const Bytes sid = build::sidOfKeyIdentifier(keyIdentifier);
   for (const Inputs& inputs :
        {Inputs{build::token({.signer = signer, .sid = sid}), build::crl(), {}, build::document()},
         Inputs{build::token({.signer = signer, .certificates = Bytes{}, .sid = sid}), build::crl(), signer,
@@ -135,7 +135,7 @@ TEST(FailingMemory, ASearchCutShortIsMadeAgain) {
       build::token(
           {.signer = signer,
            .certificates = join({signerWithKeyIdentifier(hex("05"), {.serialNumber = hex("02 01 05")}), signer}),
-           .sid = element(0x80, {keyIdentifier})}),
+           .sid = build::sidOfKeyIdentifier(keyIdentifier)}),
   };
   for (const Bytes& token : tokens) {
     for (long victim = 1;; ++victim) {

@@ -22,6 +22,9 @@ Bytes identifierOf(const Bytes& certificate) {
   return sequence({element(0x04, {build::digestOf(Digest::SHA256, certificate)})});
 }
 
+// The tags of the CertificateChoices that are not a certificate (RFC 5652 section 10.2.2).
+constexpr uint8_t kExtendedCertificate = 0xA0, kV1AttrCert = 0xA1, kV2AttrCert = 0xA2;
+
 // The same element under another identifier.
 Bytes tagged(uint8_t identifier, Bytes element) {
   element[0] = identifier;
@@ -123,7 +126,7 @@ TEST(SignerLookup, TheSidMustNameTheCertificateThatTheHashNames) {
   const Bytes signer = build::certificate(), other = build::certificate({.serialNumber = hex("02 01 07")});
   const Bytes keyIdentifier = hex("01 02 03 04");
   const Bytes withKeyIdentifier = signerWithKeyIdentifier(keyIdentifier);
-  const Bytes byKeyIdentifier = element(0x80, {keyIdentifier});
+  const Bytes byKeyIdentifier = build::sidOfKeyIdentifier(keyIdentifier);
   const Bytes namesOther = build::issuerAndSerialNumber({.serialNumber = hex("02 01 07")});
   const struct {
     const char* why;
@@ -166,7 +169,7 @@ TEST(SignerLookup, TheSidMustNameTheCertificateThatTheHashNames) {
        {},
        "0 0x0; 0 0x0"},
       {"another key identifier",
-       {.signer = withKeyIdentifier, .sid = element(0x80, {hex("01 02 03 05")})},
+       {.signer = withKeyIdentifier, .sid = build::sidOfKeyIdentifier(hex("01 02 03 05"))},
        {},
        "error 0x80000; error 0x80000"},
       {"a key identifier that the certificate lacks", {.sid = byKeyIdentifier}, {}, "error 0x80000; error 0x80000"},
@@ -187,7 +190,7 @@ TEST(SignerLookup, ATokenNamesItsSignerOnlyWhereOneCertificateCouldBeTheSids) {
   const Bytes twinInLowerCase = build::certificate({.issuer = build::name("root")});
   const Bytes inLowerCase = build::issuerAndSerialNumber({.issuer = build::name("root")});
   const Bytes otherIssuer = build::certificate({.issuer = build::name("Other"), .publicKey = key});
-  const Bytes keyIdentifier = hex("01 02 03 04"), byKeyIdentifier = element(0x80, {keyIdentifier});
+  const Bytes keyIdentifier = hex("01 02 03 04"), byKeyIdentifier = build::sidOfKeyIdentifier(keyIdentifier);
   const Bytes twinWithKeyIdentifier = signerWithKeyIdentifier(keyIdentifier);
   const Bytes authorityWithKeyIdentifier =
       signerWithKeyIdentifier(keyIdentifier, {.serialNumber = hex("02 01 05"), .publicKey = key});
@@ -201,17 +204,25 @@ TEST(SignerLookup, ATokenNamesItsSignerOnlyWhereOneCertificateCouldBeTheSids) {
   };
   const Bytes withoutExtension = withExtensions({});
   const Bytes keyInfo = sequence({build::rsaEncryption(), element(0x03, {hex("00"), key})});
-  const auto byDigestOf = [](const Bytes& octets) { return element(0x80, {build::digestOf(Digest::SHA1, octets)}); };
-  const auto twinByDigestOf = [](const Bytes& octets) {
-    return signerWithKeyIdentifier(build::digestOf(Digest::SHA1, octets));
-  };
   const Bytes twoKeyIdentifiers =
       withExtensions(sequence({build::subjectKeyIdentifier(hex("05")), build::subjectKeyIdentifier(keyIdentifier)}));
-  const Bytes unreadableKeyIdentifier = withExtensions(sequence({build::extension(14, hex("30 00"))}));
+  constexpr uint8_t kSubjectKeyIdentifierArc = 14;
+  const Bytes unreadableKeyIdentifier =
+      withExtensions(sequence({build::extension(kSubjectKeyIdentifierArc, hex("30 00"))}));
   // The twin's issuer and serial number, but the serial number is an OCTET STRING.
   const Bytes undecodable = build::certificate({.serialNumber = hex("04 02 12 34"), .extensions = {}});
   const auto tokenOf = [](const Bytes& signer, const Bytes& sid, std::initializer_list<Bytes> certificates) {
     return build::Token{.signer = signer, .certificates = join(certificates), .sid = sid};
+  };
+  // Signed by a twin whose key identifier is the SHA-1 digest of these octets, behind another certificate.
+  const auto digestToken = [&](const Bytes& digested, const Bytes& other) {
+    const Bytes keyIdentifier = build::digestOf(Digest::SHA1, digested);
+    const Bytes signer = signerWithKeyIdentifier(keyIdentifier);
+    return tokenOf(signer, build::sidOfKeyIdentifier(keyIdentifier), {other, signer});
+  };
+  // Signed by the twin that its key identifier names.
+  const auto keyIdentifierToken = [&](std::initializer_list<Bytes> certificates) {
+    return tokenOf(twinWithKeyIdentifier, byKeyIdentifier, certificates);
   };
   constexpr const char* kRefused = "error 0x80000; error 0x80000";
   constexpr const char* kPasses = "0 0x0; 0 0x0";
@@ -222,14 +233,14 @@ TEST(SignerLookup, ATokenNamesItsSignerOnlyWhereOneCertificateCouldBeTheSids) {
     const char* verdicts;  // of the signature check, then of the TSTInfo checks
   } cases[] = {
       {"the twin as a v2AttrCert, then the authority's",
-       {.certificates = join({tagged(0xA2, twin), authority})},
+       {.certificates = join({tagged(kV2AttrCert, twin), authority})},
        {},
        kRefused},
-      {"the twin as an extendedCertificate", {.certificates = tagged(0xA0, twin)}, {}, kRefused},
-      {"the twin as a v1AttrCert", {.certificates = tagged(0xA1, twin)}, {}, kRefused},
-      {"the twin as a v2AttrCert", {.certificates = tagged(0xA2, twin)}, {}, kRefused},
+      {"the twin as an extendedCertificate", {.certificates = tagged(kExtendedCertificate, twin)}, {}, kRefused},
+      {"the twin as a v1AttrCert", {.certificates = tagged(kV1AttrCert, twin)}, {}, kRefused},
+      {"the twin as a v2AttrCert", {.certificates = tagged(kV2AttrCert, twin)}, {}, kRefused},
       {"the signer's as an attribute certificate, then as a certificate",
-       {.certificates = join({tagged(0xA2, twin), twin})},
+       {.certificates = join({tagged(kV2AttrCert, twin), twin})},
        {},
        kPasses},
       {"the authority's, then the twin of a sid in lower case",
@@ -242,11 +253,11 @@ TEST(SignerLookup, ATokenNamesItsSignerOnlyWhereOneCertificateCouldBeTheSids) {
        {},
        kRefused},
       {"the twin by key identifier, then the authority's",
-       tokenOf(twinWithKeyIdentifier, byKeyIdentifier, {twinWithKeyIdentifier, authorityWithKeyIdentifier}),
+       keyIdentifierToken({twinWithKeyIdentifier, authorityWithKeyIdentifier}),
        {},
        kRefused},
       {"the authority's, then the twin by key identifier",
-       tokenOf(twinWithKeyIdentifier, byKeyIdentifier, {authorityWithKeyIdentifier, twinWithKeyIdentifier}),
+       keyIdentifierToken({authorityWithKeyIdentifier, twinWithKeyIdentifier}),
        {},
        kRefused},
       {"the signer's, then another issuer's with its serial number",
@@ -259,20 +270,16 @@ TEST(SignerLookup, ATokenNamesItsSignerOnlyWhereOneCertificateCouldBeTheSids) {
        {},
        kPasses},
       {"one named by the digest of its SubjectPublicKeyInfo, then the twin",
-       tokenOf(twinByDigestOf(keyInfo), byDigestOf(keyInfo), {withoutExtension, twinByDigestOf(keyInfo)}),
+       digestToken(keyInfo, withoutExtension),
        {},
        kRefused},
-      {"one named by the digest of its key, then the twin",
-       tokenOf(twinByDigestOf(key), byDigestOf(key), {withoutExtension, twinByDigestOf(key)}),
-       {},
-       kRefused},
+      {"one named by the digest of its key, then the twin", digestToken(key, withoutExtension), {}, kRefused},
       {"one whose key digests to another identifier, then the signer's",
-       tokenOf(twinWithKeyIdentifier, byKeyIdentifier, {withoutExtension, twinWithKeyIdentifier}),
+       keyIdentifierToken({withoutExtension, twinWithKeyIdentifier}),
        {},
        kPasses},
       {"one whose key digests to the identifier but that has another, then the signer's",
-       tokenOf(twinByDigestOf(key), byDigestOf(key),
-               {withExtensions(sequence({build::subjectKeyIdentifier(hex("05"))})), twinByDigestOf(key)}),
+       digestToken(key, withExtensions(sequence({build::subjectKeyIdentifier(hex("05"))}))),
        {},
        kPasses},
       {"the twin with two subjectKeyIdentifier extensions, then the authority's",
@@ -280,7 +287,7 @@ TEST(SignerLookup, ATokenNamesItsSignerOnlyWhereOneCertificateCouldBeTheSids) {
        {},
        kRefused},
       {"the signer's, then one whose second subjectKeyIdentifier holds its key identifier",
-       tokenOf(twinWithKeyIdentifier, byKeyIdentifier, {twinWithKeyIdentifier, twoKeyIdentifiers}),
+       keyIdentifierToken({twinWithKeyIdentifier, twoKeyIdentifiers}),
        {},
        kRefused},
       {"one whose second subjectKeyIdentifier alone holds the key identifier",
@@ -288,12 +295,11 @@ TEST(SignerLookup, ATokenNamesItsSignerOnlyWhereOneCertificateCouldBeTheSids) {
        {},
        kRefused},
       {"the signer's, then one whose extensions do not read",
-       tokenOf(twinWithKeyIdentifier, byKeyIdentifier,
-               {twinWithKeyIdentifier, withExtensions(sequence({hex("05 00")}))}),
+       keyIdentifierToken({twinWithKeyIdentifier, withExtensions(sequence({hex("05 00")}))}),
        {},
        kRefused},
       {"the signer's, then one whose subjectKeyIdentifier does not read",
-       tokenOf(twinWithKeyIdentifier, byKeyIdentifier, {twinWithKeyIdentifier, unreadableKeyIdentifier}),
+       keyIdentifierToken({twinWithKeyIdentifier, unreadableKeyIdentifier}),
        {},
        kRefused},
       {"one that does not decode, then the signer's", {.certificates = join({undecodable, twin})}, {}, kRefused},

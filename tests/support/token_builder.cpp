@@ -47,6 +47,9 @@ Bytes attribute(const Bytes& type, const Bytes& value) { return sequence({type, 
 Bytes issued(const Bytes& toBeSigned) { return sequence({toBeSigned, rsaWith(Digest::SHA256), bitString(hex("00"))}); }
 
 // The signer's key, made with `openssl genrsa 1024`, in the order of KeySlot.
+// SignerIdentifier ::= CHOICE { issuerAndSerialNumber IssuerAndSerialNumber, subjectKeyIdentifier [0] OCTET STRING }
+constexpr uint8_t kKeyIdentifierTag = 0x80, kConstructedKeyIdentifierTag = 0xA0;
+
 constexpr const char* kSignerKey[] = {
     "AF16D6AEB3991E6083D67723C9CEC3C7CF320930644507A0DF70321E162527CA7B1B409074377496EAF519874787B27738251DB0E42E0DAB"
     "FCB7A946EAA1D573C4EB562D55B1F5C31F560689B3099001B4BFEADA8BAA3342248ABA9C2C4252D020573E8A4B2562438E9E1E6D58F9FA52"
@@ -227,10 +230,11 @@ Bytes essValue(const Bytes& certHash, const Bytes& hashAlgorithm) {
 
 Bytes issuerAndSerialNumber(const Certificate& fields) { return sequence({fields.issuer, fields.serialNumber}); }
 
+Bytes sidOfKeyIdentifier(const Bytes& keyIdentifier) { return element(kKeyIdentifierTag, {keyIdentifier}); }
+
 Bytes subjectKeyIdentifier(const Bytes& keyIdentifier) { return extension(14, octetString(keyIdentifier)); }
 
 Bytes signerInfo(const Token& fields) {
-  constexpr uint8_t kKeyIdentifierTag = 0x80, kConstructedKeyIdentifierTag = 0xA0;
   const Bytes attributes = sortedAttributes(fields);
   const Digest signatureDigest = fields.signatureDigest.value_or(fields.digest);
   const Bytes sid = fields.sid.value_or(issuerAndSerialNumberOf(fields.signer));

@@ -51,6 +51,7 @@ Bytes certificate(const Certificate& fields = {});
 
 // A SignerIdentifier of either form.
 Bytes issuerAndSerialNumber(const Certificate& fields = {});
+Bytes sidOfKeyIdentifier(const Bytes& keyIdentifier);
 Bytes subjectKeyIdentifier(const Bytes& keyIdentifier);  // the extension
 
 // The default date is one second after the default genTime.
