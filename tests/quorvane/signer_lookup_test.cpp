@@ -216,9 +216,8 @@ TEST(SignerLookup, ATokenNamesItsSignerOnlyWhereOneCertificateCouldBeTheSids) {
   };
   // Signed by a twin whose key identifier is the SHA-1 digest of these octets, behind another certificate.
   const auto digestToken = [&](const Bytes& digested, const Bytes& other) {
-    const Bytes keyIdentifier = build::digestOf(Digest::SHA1, digested);
-    const Bytes signer = signerWithKeyIdentifier(keyIdentifier);
-    return tokenOf(signer, build::sidOfKeyIdentifier(keyIdentifier), {other, signer});
+    const Bytes digest = build::digestOf(Digest::SHA1, digested), signer = signerWithKeyIdentifier(digest);
+    return tokenOf(signer, build::sidOfKeyIdentifier(digest), {other, signer});
   };
   // Signed by the twin that its key identifier names.
   const auto keyIdentifierToken = [&](std::initializer_list<Bytes> certificates) {
